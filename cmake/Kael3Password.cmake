@@ -1,0 +1,28 @@
+# The pack password reaches the game as an obfuscated array and the pack
+# builder as a key file in the build folder; it is never echoed.
+string(LENGTH "${DATAPAK_PASSWORD}" _pw_len)
+if(NOT _pw_len EQUAL 18 OR NOT DATAPAK_PASSWORD MATCHES "^[!-~ ]+$")
+  message(FATAL_ERROR "DATAPAK_PASSWORD must be 18 printable characters (the value is not shown).")
+endif()
+set(KAEL3_KEY_FILE "${CMAKE_BINARY_DIR}/generated/datapak.key")
+file(WRITE "${KAEL3_KEY_FILE}.tmp" "${DATAPAK_PASSWORD}")
+file(CHMOD "${KAEL3_KEY_FILE}.tmp" PERMISSIONS OWNER_READ OWNER_WRITE)
+file(COPY_FILE "${KAEL3_KEY_FILE}.tmp" "${KAEL3_KEY_FILE}" ONLY_IF_DIFFERENT)
+file(REMOVE "${KAEL3_KEY_FILE}.tmp")
+
+set(_bytes "")
+string(LENGTH "${DATAPAK_PASSWORD}" _n)
+math(EXPR _last "${_n} - 1")
+foreach(i RANGE 0 ${_last})
+  string(SUBSTRING "${DATAPAK_PASSWORD}" ${i} 1 _c)
+  string(HEX "${_c}" _h)
+  math(EXPR _v "0x${_h} ^ ((${i} * 37 + 91) % 256)" OUTPUT_FORMAT HEXADECIMAL)
+  string(APPEND _bytes "${_v}, ")
+endforeach()
+set(_src "// Generated from the DATAPAK_PASSWORD setting. Do not edit.\n#include <string>\nnamespace platform {\nstd::string Datapak_Password() {\n    static const unsigned char masked[] = {${_bytes}};\n    std::string out;\n    for (unsigned i = 0; i < sizeof masked; ++i) out += char(masked[i] ^ ((i * 37 + 91) % 256));\n    return out;\n}\n} // namespace platform\n")
+file(WRITE "${CMAKE_BINARY_DIR}/generated/datapak_password.cpp.tmp" "${_src}")
+file(COPY_FILE "${CMAKE_BINARY_DIR}/generated/datapak_password.cpp.tmp"
+     "${CMAKE_BINARY_DIR}/generated/datapak_password.cpp" ONLY_IF_DIFFERENT)
+file(REMOVE "${CMAKE_BINARY_DIR}/generated/datapak_password.cpp.tmp")
+unset(_bytes)
+unset(_src)

@@ -1,0 +1,11 @@
+add_library(kael3_options INTERFACE)
+target_compile_options(kael3_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(KAEL3_WERROR)
+  target_compile_options(kael3_options INTERFACE -Werror)
+endif()
+if(KAEL3_SANITIZE)
+  target_compile_options(kael3_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+  target_link_options(kael3_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(kael3_options INTERFACE "${CMAKE_SOURCE_DIR}/src")

@@ -1,0 +1,91 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool Parse_Count(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out > 0;
+}
+
+} // namespace
+
+std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    auto fail = [&](const std::string& why) -> std::optional<Options> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inline_value = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg.resize(eq);
+            inline_value = true;
+        }
+        auto take_value = [&](std::string& out) {
+            if (inline_value) {
+                out = value;
+            } else {
+                if (i + 1 >= args.size()) return false;
+                out = args[++i];
+            }
+            return !out.empty();
+        };
+        auto flag = [&](bool& out) {
+            if (inline_value) return false;
+            out = true;
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            if (!flag(o.Help)) return fail("--help takes no value");
+        } else if (arg == "--version") {
+            if (!flag(o.Version)) return fail("--version takes no value");
+        } else if (arg == "--windowed") {
+            if (!flag(o.Windowed)) return fail("--windowed takes no value");
+        } else if (arg == "--headless") {
+            if (!flag(o.Headless)) return fail("--headless takes no value");
+        } else if (arg == "--no-audio") {
+            if (!flag(o.No_Audio)) return fail("--no-audio takes no value");
+        } else if (arg == "--data") {
+            if (!take_value(o.Data_Dir)) return fail("--data needs a folder");
+        } else if (arg == "--save-dir") {
+            if (!take_value(o.Save_Dir)) return fail("--save-dir needs a folder");
+        } else if (arg == "--screenshot") {
+            if (!take_value(o.Screenshot)) return fail("--screenshot needs a file name");
+        } else if (arg == "--frames" || arg == "--bench-frames") {
+            std::string count;
+            int& target = arg == "--frames" ? o.Frames : o.Bench_Frames;
+            if (!take_value(count) || !Parse_Count(count, target))
+                return fail(arg + " needs a whole number above 0, not \"" + count + "\"");
+        } else {
+            return fail("unknown option \"" + args[i] + "\"");
+        }
+    }
+    return o;
+}
+
+std::string Usage_Text() {
+    return "Usage: kael3 [options]\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "  --windowed          play in a window instead of full screen\n"
+           "  --data DIR          files in DIR override the data pack's members (for mods)\n"
+           "  --save-dir DIR      keep saved games, settings and screenshots in DIR\n"
+           "  --no-audio          play without sound\n"
+           "\n"
+           "Testing and bug reports:\n"
+           "  --headless          run without a window, sound or real time\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   save the last frame as a PNG picture\n"
+           "  --bench-frames N    draw N frames of a busy test scene and print timings\n";
+}
+
+} // namespace app

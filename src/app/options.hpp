@@ -1,0 +1,28 @@
+#pragma once
+// The command line of kael3.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool Help = false, Version = false;
+    bool Windowed = false;
+    bool Headless = false;
+    bool No_Audio = false;
+    std::string Data_Dir;   // plain folder whose files override the pack's members
+    std::string Save_Dir;   // saved-games folder instead of the per-user one
+    int Frames = 0;         // stop after this many frames (0: run until closed)
+    std::string Screenshot; // grab the last frame into this PNG
+    int Bench_Frames = 0;   // run the drawing benchmark instead of the game
+};
+
+// Parses argv (without the program name). On a bad command line returns
+// nothing and explains in *error.
+std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::string* error);
+
+std::string Usage_Text();
+
+} // namespace app

@@ -1,0 +1,135 @@
+#pragma once
+// The 2D drawing layer. The game draws on a fixed 1024 x 768 canvas; drawing
+// state (colour, alpha, blend, scale, rotation, font, viewport) is global, as
+// the game's drawing code expects, and stays until changed.
+//
+// Every implementation shares the same CPU side: draws become quads in a few
+// batches (texture atlas pages, per-vertex tint, premultiplied alpha so that
+// additive glows share batches with alpha-blended sprites). Backends differ in
+// what they do with the batches: OpenGL draws them, the recording canvas keeps
+// a list of draws for tests.
+
+#include "platform/font.hpp"
+#include "platform/image.hpp"
+#include "platform/pixmap.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class Blend_Mode { Alpha, Additive };
+enum class Scale_Mode { Fit, Integer };    // aspect-correct fit with black bars, or whole multiples
+enum class Filter_Mode { Linear, Nearest };
+
+struct Draw_State {
+    int Red = 255, Green = 255, Blue = 255;
+    float Alpha = 1.0f;
+    Blend_Mode Blend = Blend_Mode::Alpha;
+    float Scale_X = 1.0f, Scale_Y = 1.0f;
+    float Rotation = 0.0f; // degrees, clockwise on screen, around the handle
+    const Font* Font_Face = nullptr;
+};
+
+struct Window_Options {
+    std::string Title = "Kael III";
+    bool Fullscreen = false; // borderless desktop full screen
+    int Window_Width = 1024, Window_Height = 768;
+    Scale_Mode Scaling = Scale_Mode::Fit;
+    Filter_Mode Filter = Filter_Mode::Linear;
+    bool Vsync = true;
+};
+
+class Canvas {
+public:
+    static constexpr int Width = 1024;
+    static constexpr int Height = 768;
+
+    virtual ~Canvas();
+
+    // --- drawing state
+    void Set_Color(int red, int green, int blue);
+    void Set_Alpha(float alpha);
+    void Set_Blend(Blend_Mode mode);
+    void Set_Scale(float sx, float sy);
+    void Set_Rotation(float degrees);
+    void Set_Font(const Font* font);
+    // White, alpha 1, alpha blending, scale 1, rotation 0 (the font stays).
+    void Reset_State();
+    const Draw_State& State() const;
+    // Drawing is clipped to the viewport rectangle (canvas pixels).
+    void Set_Viewport(int x, int y, int w, int h);
+    void Reset_Viewport();
+    void Set_Clear_Color(int red, int green, int blue);
+
+    // --- drawing
+    void Cls(); // fills the viewport with the clear colour
+    // The cell's handle lands on (x, y). Cells outside the sheet draw nothing.
+    void Draw_Image(const Image& image, float x, float y, int cell = 0);
+    void Draw_Rect(float x, float y, float w, float h, bool filled = true);
+    void Draw_Line(float x1, float y1, float x2, float y2);
+    void Draw_Pixel(float x, float y);
+    // (x, y) is the top-left corner of the text's line box unless centred.
+    void Draw_Text(std::string_view utf8, float x, float y, bool centre_x = false, bool centre_y = false);
+    int Text_Width(std::string_view utf8) const;  // with the current font; 0 without one
+    int Text_Height() const;                      // line height of the current font
+
+    // --- frame
+    // The canvas as it is now, 1024 x 768, as the player would see it.
+    virtual Pixmap Grab() = 0;
+    // Ends the frame: draws what is batched and shows it. With vsync the call
+    // waits for the display; without, it returns at once.
+    virtual void Present(bool vsync) = 0;
+    // The display's refresh rate in Hz; 0 for a window or when unknown.
+    virtual int Refresh_Rate() const { return 0; }
+    virtual void Set_Title(std::string_view) {}
+    virtual void Set_Icon(const Pixmap&) {}
+    virtual void Show_System_Pointer(bool) {}
+    virtual void Set_Fullscreen(bool) {}
+    virtual void Set_Scaling(Scale_Mode, Filter_Mode) {}
+    // Window (or drawable) pixels to canvas pixels, for pointer input. The
+    // default is the identity.
+    virtual void Window_To_Canvas(float wx, float wy, int& cx, int& cy) const;
+
+    // --- statistics of the last presented frame, for benchmarks and tests
+    int Draw_Calls_Last_Frame() const;
+    int Quads_Last_Frame() const;
+    // CPU time spent turning draws into batches during the last frame, microseconds.
+    int Batch_Us_Last_Frame() const;
+
+protected:
+    Canvas();
+    struct Impl;
+    std::unique_ptr<Impl> P;
+};
+
+// What the recording canvas keeps of each draw.
+struct Draw_Record {
+    enum class Kind { Cls, Image, Rect, Line, Text } What = Kind::Image;
+    uint64_t Image_Id = 0; // Image::Id()
+    int Cell = 0;
+    float X = 0, Y = 0, W = 0, H = 0; // position; size for rects, end point for lines
+    std::string Text;
+    Draw_State State;
+};
+
+class Recording_Canvas : public Canvas {
+public:
+    Recording_Canvas();
+    ~Recording_Canvas() override;
+    Pixmap Grab() override; // a black canvas: nothing is rasterised
+    void Present(bool vsync) override;
+    // Draws since the last Present (or since creation), and those of the last presented frame.
+    const std::vector<Draw_Record>& Current() const;
+    const std::vector<Draw_Record>& Last_Frame() const;
+    bool Keep_Records = true; // benchmarks turn it off
+};
+
+// Opens the game window with an OpenGL context. Returns null and explains in
+// *error when there is no display or no usable OpenGL.
+std::unique_ptr<Canvas> Create_GL_Canvas(const Window_Options& options, std::string* error);
+std::unique_ptr<Canvas> Create_Recording_Canvas();
+
+} // namespace platform

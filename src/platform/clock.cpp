@@ -1,0 +1,43 @@
+#include "platform/clock.hpp"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+namespace {
+int64_t Steady_Us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+void Clock::Wait_Tick_60() {
+    int tick = Ticks_60();
+    while (Ticks_60() == tick) {
+        // Time until the next tick, at least a millisecond.
+        int64_t next_ms = (int64_t(tick) + 1) * 1000 / 60 + 1;
+        int64_t wait = next_ms - Millisecs();
+        Sleep(int(wait > 0 ? wait : 1));
+    }
+}
+
+Real_Clock::Real_Clock() : Start_Us(Steady_Us()) {}
+
+int64_t Real_Clock::Millisecs() const { return (Steady_Us() - Start_Us) / 1000; }
+
+void Real_Clock::Sleep(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Manual_Clock::Sleep(int ms) {
+    if (ms > 0) Micros += int64_t(ms) * 1000;
+}
+
+void Manual_Clock::Frame_Presented() {
+    // Whole sixtieths without drift: frame n ends at n * 1000000 / 60 microseconds.
+    ++Frames;
+    Micros += Frames * 1000000 / 60 - (Frames - 1) * 1000000 / 60;
+}
+
+} // namespace platform

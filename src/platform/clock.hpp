@@ -1,0 +1,49 @@
+#pragma once
+// Time for the game: a millisecond clock and the 60 Hz and 10 Hz tick counters.
+// Rules never read the wall clock directly.
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual int64_t Millisecs() const = 0;
+    // Ticks since the clock was made: 60 and 10 a second.
+    int Ticks_60() const { return int(Millisecs() * 60 / 1000); }
+    int Ticks_10() const { return int(Millisecs() * 10 / 1000); }
+    virtual void Sleep(int ms) = 0;
+    // Sleeps until the 60 Hz counter moves on.
+    void Wait_Tick_60();
+    // The frame was presented (the manual clock steps here).
+    virtual void Frame_Presented() {}
+};
+
+// The machine's clock.
+class Real_Clock : public Clock {
+public:
+    Real_Clock();
+    int64_t Millisecs() const override;
+    void Sleep(int ms) override;
+
+private:
+    int64_t Start_Us;
+};
+
+// Headless runs: one sixtieth of a second passes per presented frame, and
+// sleeping advances the clock instead of waiting, so tests run at full speed.
+class Manual_Clock : public Clock {
+public:
+    int64_t Millisecs() const override { return Micros / 1000; }
+    void Sleep(int ms) override;
+    void Frame_Presented() override;
+    void Advance_Us(int64_t us) { Micros += us; }
+
+private:
+    int64_t Micros = 0;
+    int64_t Frames = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+// Files and resource locators. A locator is either a plain path or
+// "zip::" + archive name + "//" + member path, naming a member of a registered
+// (password-protected) zip archive. Folders given with Add_Override_Folder
+// override single members: "zip::datapak//gfx/a.png" is first looked for as
+// DIR/gfx/a.png. Embedded files (fonts) are registered under plain names.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// An in-memory reader with little-endian binary reads and text lines. Reading
+// past the end yields zeros and sets Failed(), so readers of untrusted files
+// can check once after a record.
+class Stream {
+public:
+    Stream() = default;
+    Stream(std::vector<uint8_t> bytes, std::string name);
+    const std::string& Name() const { return Source_Name; }
+    size_t Size() const { return Data.size(); }
+    size_t Pos() const { return At; }
+    void Seek(size_t pos) { At = pos < Data.size() ? pos : Data.size(); }
+    bool Eof() const { return At >= Data.size(); }
+    bool Failed() const { return Overrun; }
+
+    uint8_t Read_Byte();
+    int16_t Read_Short();
+    int32_t Read_Int();
+    float Read_Float();
+    // A 32-bit length followed by that many bytes.
+    std::string Read_String();
+    // Up to the next LF; a CR before it is dropped. False at the end.
+    bool Read_Line(std::string& line);
+    const std::vector<uint8_t>& Bytes() const { return Data; }
+
+private:
+    bool Take(void* out, size_t n);
+    std::vector<uint8_t> Data;
+    size_t At = 0;
+    bool Overrun = false;
+    std::string Source_Name;
+};
+
+// Builds a file in memory with the same encodings as Stream.
+class Writer {
+public:
+    void Write_Byte(uint8_t v) { Data.push_back(v); }
+    void Write_Short(int16_t v);
+    void Write_Int(int32_t v);
+    void Write_Float(float v);
+    void Write_String(std::string_view s);
+    void Write_Line(std::string_view s); // adds CR LF
+    void Write_Bytes(const void* p, size_t n);
+    const std::vector<uint8_t>& Bytes() const { return Data; }
+    std::vector<uint8_t> Take() { return std::move(Data); }
+
+private:
+    std::vector<uint8_t> Data;
+};
+
+enum class File_Kind { None, File, Folder };
+
+class Files {
+public:
+    Files();
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    // --- locators
+    void Register_Embedded(std::string name, const uint8_t* data, size_t size);
+    // Makes "zip::<name>//..." read from the archive at path. The password is
+    // handed to the archive reader only; it is never printed or kept in messages.
+    void Register_Archive(const std::string& name, const std::string& path, const std::string& password);
+    void Add_Override_Folder(const std::string& folder);
+    // Is the archive there and readable? Explains in *error otherwise
+    // (missing, truncated, not a zip).
+    bool Archive_Ok(const std::string& name, std::string* error = nullptr) const;
+
+    // Reads a whole file, member or embedded file. Nothing and a reason on failure.
+    std::optional<std::vector<uint8_t>> Read(std::string_view locator, std::string* error = nullptr) const;
+    std::optional<Stream> Open(std::string_view locator, std::string* error = nullptr) const;
+    std::optional<std::string> Read_Text(std::string_view locator, std::string* error = nullptr) const;
+    // Members of an archive folder, e.g. List_Members("zip::datapak//maps/").
+    std::vector<std::string> List_Members(std::string_view locator_folder) const;
+
+    // --- plain files and folders
+    static File_Kind Kind(const std::string& path); // locators are asked with Exists()
+    bool Exists(std::string_view locator) const;
+    // Writes through a temporary file and a rename: a failed write leaves the old file.
+    static bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    static bool List_Folder(const std::string& path, std::vector<std::string>& names); // false when not a folder
+    static bool Make_Folder(const std::string& path, bool parents);
+    static bool Delete_File(const std::string& path);
+    static bool Delete_Folder(const std::string& path); // with its contents; true when gone
+    static bool Copy_File(const std::string& from, const std::string& to);
+    static bool Copy_Folder(const std::string& from, const std::string& to); // recursive, merges into to
+    static bool Rename(const std::string& from, const std::string& to);
+
+    // $XDG_DATA_HOME, or ~/.local/share, without a trailing "/".
+    static std::string User_Data_Folder();
+    // The folder of the running executable, with a trailing "/".
+    static std::string Program_Folder();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> P;
+};
+
+} // namespace platform
