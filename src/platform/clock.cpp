@@ -16,15 +16,15 @@ void Clock::Wait_Tick_60() {
     int tick = Ticks_60();
     while (Ticks_60() == tick) {
         // Time until the next tick, at least a millisecond.
-        int64_t next_ms = (int64_t(tick) + 1) * 1000 / 60 + 1;
-        int64_t wait = next_ms - Millisecs();
-        Sleep(int(wait > 0 ? wait : 1));
+        int64_t next_us = ((int64_t(tick) + 1) * 1000000 + 59) / 60;
+        int64_t wait_ms = (next_us - Microsecs() + 999) / 1000;
+        Sleep(int(wait_ms > 0 ? wait_ms : 1));
     }
 }
 
 Real_Clock::Real_Clock() : Start_Us(Steady_Us()) {}
 
-int64_t Real_Clock::Millisecs() const { return (Steady_Us() - Start_Us) / 1000; }
+int64_t Real_Clock::Microsecs() const { return Steady_Us() - Start_Us; }
 
 void Real_Clock::Sleep(int ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -35,9 +35,11 @@ void Manual_Clock::Sleep(int ms) {
 }
 
 void Manual_Clock::Frame_Presented() {
-    // Whole sixtieths without drift: frame n ends at n * 1000000 / 60 microseconds.
+    // Whole sixtieths without drift: frame n ends at n * 1000000 / 60 microseconds,
+    // rounded up so that the 60 Hz counter reads exactly n.
+    auto frame_end = [](int64_t n) { return (n * 1000000 + 59) / 60; };
     ++Frames;
-    Micros += Frames * 1000000 / 60 - (Frames - 1) * 1000000 / 60;
+    Micros += frame_end(Frames) - frame_end(Frames - 1);
 }
 
 } // namespace platform

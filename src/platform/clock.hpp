@@ -10,10 +10,11 @@ namespace platform {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual int64_t Millisecs() const = 0;
+    virtual int64_t Microsecs() const = 0;
+    int64_t Millisecs() const { return Microsecs() / 1000; }
     // Ticks since the clock was made: 60 and 10 a second.
-    int Ticks_60() const { return int(Millisecs() * 60 / 1000); }
-    int Ticks_10() const { return int(Millisecs() * 10 / 1000); }
+    int Ticks_60() const { return int(Microsecs() * 60 / 1000000); }
+    int Ticks_10() const { return int(Microsecs() * 10 / 1000000); }
     virtual void Sleep(int ms) = 0;
     // Sleeps until the 60 Hz counter moves on.
     void Wait_Tick_60();
@@ -25,7 +26,7 @@ public:
 class Real_Clock : public Clock {
 public:
     Real_Clock();
-    int64_t Millisecs() const override;
+    int64_t Microsecs() const override;
     void Sleep(int ms) override;
 
 private:
@@ -36,7 +37,7 @@ private:
 // sleeping advances the clock instead of waiting, so tests run at full speed.
 class Manual_Clock : public Clock {
 public:
-    int64_t Millisecs() const override { return Micros / 1000; }
+    int64_t Microsecs() const override { return Micros; }
     void Sleep(int ms) override;
     void Frame_Presented() override;
     void Advance_Us(int64_t us) { Micros += us; }

@@ -62,9 +62,12 @@ bool Input::Take_Close_Request() {
 namespace {
 void Press(bool down, auto& state) {
     if (down) {
-        if (!state.Down) ++state.Hits; // key repeat is not a new press
+        // Key repeat is not a new press: it neither counts nor lifts a flush.
+        if (!state.Down) {
+            ++state.Hits;
+            state.Latched = false;
+        }
         state.Down = true;
-        state.Latched = false;
     } else {
         state.Down = false;
         state.Latched = false;
