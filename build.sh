@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri zip unzip
   flare-game
-  fonts-dejavu-core fonts-unifont fonts-klaudia-berenika fonts-creep2 fonts-gotico-antiqua
+  fonts-averia-serif-gwf fonts-unifont fonts-atarismall fonts-klaudia-berenika fonts-gamaliel fonts-dejavu-core
 )
 
 install_missing() {

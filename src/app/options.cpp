@@ -58,6 +58,12 @@ std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::
             if (!take_value(o.Save_Dir)) return fail("--save-dir needs a folder");
         } else if (arg == "--screenshot") {
             if (!take_value(o.Screenshot)) return fail("--screenshot needs a file name");
+        } else if (arg == "--quickstart") {
+            if (!take_value(o.Quickstart)) return fail("--quickstart needs a hero: fighter, rogue, mage, priest or ranger");
+        } else if (arg == "--replay") {
+            if (!take_value(o.Replay)) return fail("--replay needs a file");
+        } else if (arg == "--dump-state") {
+            if (!take_value(o.Dump_State)) return fail("--dump-state needs a file");
         } else if (arg == "--frames" || arg == "--bench-frames") {
             std::string count;
             int& target = arg == "--frames" ? o.Frames : o.Bench_Frames;
@@ -82,7 +88,10 @@ std::string Usage_Text() {
            "  --no-audio          play without sound\n"
            "\n"
            "Testing and bug reports:\n"
+           "  --quickstart HERO   start a new game at once: fighter, rogue, mage, priest or ranger\n"
            "  --headless          run without a window, sound or real time\n"
+           "  --replay FILE       play the input events of FILE (one per line: see README)\n"
+           "  --dump-state FILE   write the game state as JSON to FILE at exit\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG picture\n"
            "  --bench-frames N    draw N frames of a busy test scene and print timings\n";

@@ -17,6 +17,9 @@ struct Options {
     int Frames = 0;         // stop after this many frames (0: run until closed)
     std::string Screenshot; // grab the last frame into this PNG
     int Bench_Frames = 0;   // run the drawing benchmark instead of the game
+    std::string Quickstart; // start a new game at once with this ready-made hero
+    std::string Replay;     // scripted input (headless)
+    std::string Dump_State; // write the state as JSON here at exit
 };
 
 // Parses argv (without the program name). On a bad command line returns

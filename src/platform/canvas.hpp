@@ -13,6 +13,7 @@
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,15 @@ struct Window_Options {
     Scale_Mode Scaling = Scale_Mode::Fit;
     Filter_Mode Filter = Filter_Mode::Linear;
     bool Vsync = true;
+};
+
+struct Draw_Record;
+
+// A corner of a batched quad. The colour is premultiplied: bytes R, G, B, A in
+// memory order; additive draws carry an alpha of 0.
+struct Canvas_Vertex {
+    float X, Y, U, V;
+    uint32_t Color;
 };
 
 class Canvas {
@@ -103,6 +113,33 @@ protected:
     Canvas();
     struct Impl;
     std::unique_ptr<Impl> P;
+
+    // --- for backends
+    // One batch is one draw call: quads of one atlas page clipped to one viewport.
+    struct Batch {
+        int Page = 0;
+        int Clip_X = 0, Clip_Y = 0, Clip_W = Width, Clip_H = Height;
+        int First_Quad = 0, Quads = 0;
+    };
+    // Hands the batches built so far to Submit and starts new ones. Backends
+    // call it from Present and Grab; the atlas calls it before starting afresh.
+    void Flush_Batches();
+    // Closes the frame's statistics; called by Present after its last flush.
+    void End_Frame();
+    // The largest texture side the backend can use; pages are at most 4096 square.
+    void Set_Max_Texture_Size(int side);
+    // The recording canvas: draws are passed to Record while *keep is true.
+    void Enable_Recording(const bool* keep);
+    virtual void Record(Draw_Record&& record);
+    // An atlas page was made: a texture of that size, contents undefined until uploaded.
+    virtual void Page_Created(int page, int width, int height) {}
+    // Pixels for a rectangle of a page: premultiplied RGBA, rows tightly packed.
+    virtual void Page_Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) {}
+    // Every page is gone (the atlas starts afresh); textures can be released.
+    virtual void Pages_Dropped() {}
+    // Draws the batches. Four vertices a quad: top-left, top-right, bottom-right, bottom-left
+    // in the quad's own orientation; positions in canvas pixels.
+    virtual void Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count) {}
 };
 
 // What the recording canvas keeps of each draw.
@@ -124,7 +161,17 @@ public:
     // Draws since the last Present (or since creation), and those of the last presented frame.
     const std::vector<Draw_Record>& Current() const;
     const std::vector<Draw_Record>& Last_Frame() const;
+    // The quads of the last presented frame, as OpenGL would have drawn them (kept with the records).
+    const std::vector<Canvas_Vertex>& Last_Vertices() const { return Vertices_Last; }
     bool Keep_Records = true; // benchmarks turn it off
+
+protected:
+    void Record(Draw_Record&& record) override;
+    void Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count) override;
+
+private:
+    std::vector<Draw_Record> Records_Now, Records_Last;
+    std::vector<Canvas_Vertex> Vertices_Now, Vertices_Last;
 };
 
 // Opens the game window with an OpenGL context. Returns null and explains in

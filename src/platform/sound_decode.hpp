@@ -20,7 +20,7 @@ inline constexpr double Stream_Above_Seconds = 10.0;
 // A loaded sound: 16-bit interleaved samples, or for a long Ogg Vorbis piece
 // its encoded bytes, decoded in chunks by a Vorbis_Stream while it plays.
 class Sound_Data : public Sound {
-public:
+  public:
     std::vector<int16_t> Samples;                        // Frames() * Channels values
     std::shared_ptr<const std::vector<uint8_t>> Encoded; // set only when streamed
 
@@ -40,7 +40,7 @@ bool Decode_Ogg(std::span<const uint8_t> bytes, Sound_Data& out, std::string& wh
 
 // Incremental decoding of an Ogg Vorbis piece held in memory.
 class Vorbis_Stream {
-public:
+  public:
     // Null with a reason when the bytes are not Ogg Vorbis with 1 or 2 channels.
     static std::unique_ptr<Vorbis_Stream> Open(std::shared_ptr<const std::vector<uint8_t>> bytes,
                                                std::string* why = nullptr);
@@ -60,7 +60,7 @@ public:
     double Seconds = 0;
     int64_t Total_Frames = -1; // -1 when unknown
 
-private:
+  private:
     struct State;
     explicit Vorbis_Stream(std::unique_ptr<State> state);
     std::unique_ptr<State> S;

@@ -2,10 +2,10 @@
 // Streams read untrusted data: a short read yields zeros and marks the stream
 // failed instead of reading past the buffer.
 
+#include "platform/files.hpp"
+
 #include <cstring>
 #include <limits>
-
-#include "platform/files.hpp"
 
 namespace platform {
 
@@ -94,8 +94,8 @@ void Writer::Write_Float(float v) {
 
 void Writer::Write_String(std::string_view s) {
     // The length field is 32-bit signed; longer text is cut so the record stays readable.
-    const size_t n = s.size() < size_t(std::numeric_limits<int32_t>::max()) ? s.size()
-                                                                             : size_t(std::numeric_limits<int32_t>::max());
+    const size_t n =
+        s.size() < size_t(std::numeric_limits<int32_t>::max()) ? s.size() : size_t(std::numeric_limits<int32_t>::max());
     Write_Int(static_cast<int32_t>(n));
     Write_Bytes(s.data(), n);
 }

@@ -18,3 +18,9 @@ namespace platform {
 // Headless runs and tests never open dialogs: nobody would answer them.
 void Allow_System_Dialogs(bool allowed);
 } // namespace platform
+
+namespace platform {
+// A plain yes/no question in a system dialog; true for the first button.
+// Without dialogs (headless) the answer is the first button.
+bool Confirm(std::string_view title, std::string_view text, std::string_view yes, std::string_view no);
+} // namespace platform

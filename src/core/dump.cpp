@@ -1,0 +1,41 @@
+#include "core/dump.hpp"
+
+#include "core/game.hpp"
+
+#include <nlohmann/json.hpp>
+
+std::string Dump_State(const TGame& G) {
+    using nlohmann::json;
+    const TSystem& S = G.Game_System;
+    const TEntity& P = *G.Player;
+    json j;
+    j["frame"] = G.Frames_Presented;
+    j["map"] = G.Current_Map;
+    j["turn"] = S.TGTurns;
+    j["cycle"] = S.Cycle;
+    j["stage"] = S.STAGE;
+    j["round"] = S.RoundCount;
+    j["player"] = {{"name", P.Name}, {"tile", P.Tile},          {"x", P.X},           {"y", P.Y},
+                   {"facing", P.Facing}, {"action", P.Action}, {"hp", P.Current_HP}, {"mp", P.Current_MP}};
+    json keys = json::object();
+    for (const TKey_Binding& b : Key_Bindings()) keys[b.Field] = S.*(b.Member);
+    j["keys"] = keys;
+    j["savepath"] = S.SavePath;
+    json creatures = json::array();
+    for (const auto& e : G.Entity_List)
+        creatures.push_back({{"id", e->ID},
+                             {"name", e->Name},
+                             {"tile", e->Tile},
+                             {"hp", e->Current_HP},
+                             {"action", e->Action},
+                             {"alignment", e->Alignment}});
+    j["creatures"] = creatures;
+    j["objects"] = G.Object_List.size();
+    json messages = json::array();
+    const auto& lines = G.Message_List.Lines;
+    size_t first = lines.size() > 30 ? lines.size() - 30 : 0;
+    for (size_t i = first; i < lines.size(); ++i) messages.push_back(lines[i].Text);
+    j["messages"] = messages;
+    // Text from maps and tables may hold broken UTF-8: replace rather than fail.
+    return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}

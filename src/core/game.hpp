@@ -1,0 +1,108 @@
+#pragma once
+// TGame: the one object that holds the whole state of a running game and the
+// platform services it uses. Tests make a fresh one for each test; nothing
+// else in the game is mutable and global.
+
+#include "core/random.hpp"
+#include "core/system.hpp"
+#include "creatures/entity.hpp"
+#include "items/master_items.hpp"
+#include "render/messages.hpp"
+#include "world/map_object.hpp"
+#include "world/tiles.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Files;
+class Canvas;
+class Input;
+class Audio;
+class Clock;
+class Image;
+class Font;
+class Pixmap;
+} // namespace platform
+
+struct TPlatform {
+    platform::Files& Files;
+    platform::Canvas& Canvas;
+    platform::Input& Input;
+    platform::Audio& Audio;
+    platform::Clock& Clock;
+};
+
+// Thrown to leave the game from deep inside (fatal start-up errors, the end
+// of the program); only the top level catches it.
+struct TGame_Exit {
+    int Status = 0;
+    std::string Message; // shown as a system message when not empty
+    bool Serious = true;
+};
+
+struct TFonts {
+    std::shared_ptr<platform::Font> Font_Main, Font_Small8, Font_Celtic14, Font_Celtic18, Font_Kelt19, Font_Text12;
+};
+
+struct TGame {
+    explicit TGame(const TPlatform& p);
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // --- platform
+    platform::Files& Files;
+    platform::Canvas& Canvas;
+    platform::Input& Input;
+    platform::Audio& Audio;
+    platform::Clock& Clock;
+
+    // --- resource locations
+    std::string Gfx_Path = "gfx/", Sound_Path = "sound/", Music_Path = "music/", Data_Path = "data/",
+                Maps_Path = "maps/";
+    std::string Version_Text = "1.0";
+
+    // --- singletons and global lists
+    TSystem Game_System;
+    TRandom Random;
+    std::shared_ptr<TEntity> Player = std::make_shared<TEntity>();
+    std::vector<std::shared_ptr<TEntity>> Entity_List;
+    std::vector<std::shared_ptr<TTInfo>> Object_List;
+    std::vector<TFire_Tile> Fire_List;
+    std::vector<TTile> Map_Tiles = std::vector<TTile>(20000);
+    TMessage_Log Message_List;
+    std::unique_ptr<TMaster_Items> Master_Items = std::make_unique<TMaster_Items>();
+
+    // --- resident pictures and fonts
+    std::map<std::string, std::shared_ptr<platform::Image>> Images; // by file name
+    std::vector<std::shared_ptr<platform::Image>> FX_Images = std::vector<std::shared_ptr<platform::Image>>(31);
+    std::vector<std::shared_ptr<platform::Image>> Creature_Images =
+        std::vector<std::shared_ptr<platform::Image>>(200);
+    std::unique_ptr<platform::Pixmap> Mouse_Map;
+    std::unique_ptr<platform::Pixmap> Automap_Pixmap;
+    TFonts Fonts;
+    std::vector<std::shared_ptr<std::vector<uint8_t>>> Font_Data; // the fonts read from this data
+
+    // --- how this run is driven (command line, tests)
+    struct THarness {
+        int Stop_After_Frames = 0;    // end the run after this many frames (0: never)
+        std::string Final_Screenshot; // grab the last frame into this file
+        bool Headless = false;
+    } Harness;
+
+    // --- the running game
+    bool Started = false;
+    bool Menu_Showing = false;     // title, main menu or character editor
+    bool Quit_Dialog_Open = false; // "Quitting so soon?" is showing
+    int Last_Present_Tick = -1;
+    int Game_In_Progress = 0;
+    std::string Current_Map;
+    int Frames_Presented = 0;
+    int Screenshot_Taken = 0; // captures written this run, for tests
+
+    // The image loaded at start-up under this file name, or null.
+    platform::Image* Image(const std::string& file) const;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// TSystem: the world-state singleton Game_System: clock, loop state, key
+// bindings, paths and rule bits.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct TSystem {
+    // --- paths and language
+    std::string SavePath; // ends with "/"
+    std::string Language;
+
+    // --- map view bounds (renderer)
+    int RendXmin = -1, RendXmax = 16, RendYmin = -4, RendYmax = 44;
+
+    // --- game loop and turns
+    int GameMode = 0;
+    int KillSound = 0;
+    int STAGE = 1;      // 1 the player's phase, 2 the creatures' phase
+    int RoundCount = 0; // rounds ended in the current player phase
+    int Skip_Turns = 0; // turns still to wait
+    int TurnDelay = 0;  // 60 Hz tick count at the last paced action
+    int EntityNearPlayer = 0;
+    int ConstWalk = 0; // the walk lock
+    int KeyWalk = 0;
+    int KeyPress = 0; // character typed this frame, letters in lower case
+    int CntlKey = 0;
+    int ForceAttack = 0;
+    int SelectQuickSpell = 0, Old_SelectedQuickSpell = 0;
+    int GUI_Mode = 0;
+    float PulseAlpha = 0;
+    int DevMode = 0, GodMode = 0;
+
+    // --- world clock
+    int TGTurns = 0;
+    int Cycle = 0;
+    int TGDays = 0;
+    float DayPhase = 0;
+    int Map_Coloration = 0xFFFFFF;
+    int Rules = 0;
+    int Seed = 0;
+    std::array<int, 301> Quest{};
+
+    // --- key bindings: command keys are character codes, walking keys key codes
+    int Key_Inventory = 'i', Key_Stats = 's', Key_Equip = 'e', Key_SpellBook = 'm', Key_QuestJournal = 'q',
+        Key_Camp = 'c', Key_Torch = 't', Key_WalkLock = 'w', Key_OpenAll = 'x', Key_ScreenCap = 'p',
+        Key_Alchemy = 'a', Key_CombatMode = 13, Key_GetAll = 'g', Key_PassTurn = 32, Key_Layout1 = 'k',
+        Key_Layout2 = 'l', Key_Gamestats = 'z';
+    int Key_WalkN = 104, Key_WalkE = 102, Key_WalkS = 98, Key_WalkW = 100, Key_WalkNE = 105, Key_WalkSE = 99,
+        Key_WalkSW = 97, Key_WalkNW = 103;
+};
+
+// The key bindings by their general.cfg names, for the configuration reader
+// and the state dump.
+struct TKey_Binding {
+    const char* Config_Key; // "inventory=" ...
+    const char* Field;      // "Key_Inventory" ...
+    int TSystem::*Member;
+    bool Walking; // a key-name value (walking keys) rather than a character
+};
+const std::array<TKey_Binding, 25>& Key_Bindings();
+
+// A walking-key name ("arrowup", "keypad8", "f1", "a") to its key code; 0 when unknown.
+int Walking_Key_Code(std::string_view name);
+
+// Applies the text of general.cfg to the system's bindings, language and
+// saved-games folder. folder_exists answers whether a path names a folder.
+void Read_General_Cfg(TSystem& system, std::string_view text,
+                      const std::function<bool(const std::string&)>& folder_exists);

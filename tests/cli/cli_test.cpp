@@ -1,0 +1,102 @@
+#include "platform/pixmap.hpp"
+#include "run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Fresh_Folder(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / ("kael3_cli_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+platform::Pixmap Read_Png(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    platform::Pixmap p;
+    platform::Png_Decode(bytes.data(), bytes.size(), p);
+    return p;
+}
+
+int Lit_Pixels(const platform::Pixmap& p) {
+    int lit = 0;
+    for (int y = 0; y < p.Height; ++y)
+        for (int x = 0; x < p.Width; ++x)
+            if ((p.Get(x, y) & 0xFFFFFF) != 0) ++lit;
+    return lit;
+}
+
+} // namespace
+
+TEST(Cli, HelpAndVersion) {
+    auto help = Run_Command(Kael3("--help"));
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Output.find("--windowed"), std::string::npos);
+    auto version = Run_Command(Kael3("--version"));
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_NE(version.Output.find("1.0 [CG]"), std::string::npos);
+}
+
+TEST(Cli, BadOptionsExitWithStatusTwo) {
+    for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames=abc", "--data"}) {
+        auto r = Run_Command(Kael3(args));
+        EXPECT_EQ(r.Status, 2) << args;
+        EXPECT_NE(r.Output.find("kael3:"), std::string::npos) << args;
+    }
+    auto r = Run_Command(Kael3("--headless --frames 1 --data /nonexistent/folder"));
+    EXPECT_EQ(r.Status, 2);
+}
+
+TEST(Cli, MissingOrDamagedPackIsReportedNotCrashedOn) {
+    fs::path dir = Fresh_Folder("nopack");
+    fs::copy_file(KAEL3_BINARY, dir / "kael3");
+    auto missing = Run_Command("cd '" + dir.string() + "' && ./kael3 --headless --frames 1");
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Output.find("ERROR 001: datapak missing. Please reinstall the game."), std::string::npos)
+        << missing.Output;
+
+    std::ofstream(dir / "datapak") << "this is not a zip archive";
+    auto damaged = Run_Command("cd '" + dir.string() + "' && ./kael3 --headless --frames 1");
+    EXPECT_EQ(damaged.Status, 1);
+    EXPECT_NE(damaged.Output.find("ERROR 001"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+TEST(Cli, HeadlessRunsFramesAndWritesAScreenshot) {
+    fs::path dir = Fresh_Folder("headless");
+    auto r = Run_Command(Kael3("--headless --frames 5 --save-dir '" + (dir / "save").string() + "' --screenshot '" + (dir / "shot.png").string() + "'"));
+    EXPECT_EQ(r.Status, 0) << r.Output;
+    auto shot = Read_Png(dir / "shot.png");
+    EXPECT_EQ(shot.Width, 1024);
+    EXPECT_EQ(shot.Height, 768);
+    fs::remove_all(dir);
+}
+
+TEST(Cli, NoDisplayIsAClearError) {
+    auto r = Run_Command("env -u DISPLAY -u WAYLAND_DISPLAY " + Kael3("--windowed --frames 1"));
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Output.find("no display"), std::string::npos) << r.Output;
+}
+
+// Needs a display (run under Xvfb): the real window shows the version.
+TEST(Window, OpensDrawsAndGrabs) {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    fs::path dir = Fresh_Folder("window");
+    auto r = Run_Command(Kael3("--windowed --no-audio --frames 20 --save-dir '" + (dir / "save").string() +
+                                "' --screenshot '" + (dir / "shot.png").string() + "'"));
+    ASSERT_EQ(r.Status, 0) << r.Output;
+    auto shot = Read_Png(dir / "shot.png");
+    ASSERT_EQ(shot.Width, 1024);
+    ASSERT_EQ(shot.Height, 768);
+    EXPECT_GT(Lit_Pixels(shot), 200) << "the title and version text are drawn";
+    EXPECT_EQ(shot.Get(5, 5) & 0xFFFFFF, 0u) << "the background is black";
+    fs::remove_all(dir);
+}
