@@ -49,7 +49,7 @@ case "$cmd" in
     install_missing
     build dev
     shift || true
-    exec ./build/dev/kael3 "$@"
+    cd build/dev && exec ./kael3 "$@"
     ;;
   test)
     preset="${2:-ci}"

@@ -123,8 +123,8 @@ constexpr std::array<TSymbolic_Constant, 108> Table = {{
     {"GROUP_BOOK", 6},
 }};
 
-// Each name starts with its group's prefix; a group whose prefix is not in the
-// line is skipped whole.
+// Each name starts with its group's prefix, so a line is searched for six
+// prefixes instead of 108 names.
 struct TGroup {
     std::string_view Prefix;
     size_t First, End;
@@ -189,15 +189,23 @@ std::span<const TSymbolic_Constant> Symbolic_Constants() {
 std::string Substitute_Constants(std::string line) {
     // Every name holds an underscore; most script lines hold none of the names.
     if (line.find('_') == std::string::npos) return line;
-    // A replacement only inserts digits, and no name holds a digit, so a name
-    // that is not in the original line can never appear later: testing each
-    // group's prefix once up front keeps the sequential semantics.
-    bool present[Groups.size()];
-    for (size_t g = 0; g < Groups.size(); ++g) present[g] = line.find(Groups[g].Prefix) != std::string::npos;
-    for (size_t g = 0; g < Groups.size(); ++g) {
-        if (!present[g]) continue;
-        for (size_t i = Groups[g].First; i < Groups[g].End; ++i) Replace_All(line, Table[i].Name, Digits[i]);
+    // A replacement only inserts digits and no name holds a digit, so every
+    // match, however late, already stands in the original line at the same
+    // place. One scan of the original finds the names worth replacing; they
+    // are then replaced one after another in table order, as specified.
+    std::array<bool, Table.size()> candidate{};
+    bool any = false;
+    const std::string_view original(line);
+    for (const TGroup& g : Groups) {
+        for (size_t at = original.find(g.Prefix); at != std::string_view::npos; at = original.find(g.Prefix, at + 1)) {
+            const std::string_view rest = original.substr(at);
+            for (size_t i = g.First; i < g.End; ++i)
+                if (rest.starts_with(Table[i].Name)) candidate[i] = any = true;
+        }
     }
+    if (!any) return line;
+    for (size_t i = 0; i < Table.size(); ++i)
+        if (candidate[i]) Replace_All(line, Table[i].Name, Digits[i]);
     return line;
 }
 

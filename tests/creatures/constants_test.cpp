@@ -29,7 +29,7 @@ TEST(Constants, TableKeepsTheListedOrder) {
     const auto table = Symbolic_Constants();
     const std::vector<std::pair<size_t, std::string_view>> spots = {
         {0, "IC_QUIVER"},          {3, "IC_AMULET"},         {28, "IC_RECIPE"},           {29, "SKILL_ALCHEMY"},
-        {47, "SKILL_SPOT_HIDDEN"}, {48, "SKILL_MEDICINE"},   {54, "SKILL_WEAPON_THROWN"}, {55, "ACTION_MELEE"},
+        {46, "SKILL_SPOT_HIDDEN"}, {47, "SKILL_MEDICINE"},   {54, "SKILL_WEAPON_THROWN"}, {55, "ACTION_MELEE"},
         {59, "DAMAGE_ARROW"},      {75, "EFFECT_CHAMELEON"}, {100, "EFFECT_GREAT_PROT"},  {101, "GROUP_WEAPONS"},
         {107, "GROUP_BOOK"},
     };

@@ -195,7 +195,7 @@ TEST(Tiles, PixelDistance) {
     EXPECT_NEAR(Pixel_Distance(t, Neighbour(t, DIR_SE)), 45.2548f, 1e-4f);
     EXPECT_NEAR(Pixel_Distance(t + 100, Neighbour(t + 100, DIR_NW)), 45.2548f, 1e-4f);
     EXPECT_EQ(Pixel_Distance(Tile_Index(0, 0), Tile_Index(3, 8)), 320.0f); // 3-4-5 scaled: 192 across, 256 down
-    EXPECT_EQ(static_cast<int>(Pixel_Distance(Tile_Index(0, 0), Tile_Index(1, 1))), 108); // sqrt(96^2 + 32^2)
+    EXPECT_EQ(static_cast<int>(Pixel_Distance(Tile_Index(0, 0), Tile_Index(1, 1))), 101); // sqrt(96^2 + (2 x 16)^2)
     const int pairs[][2] = {{0, 19999}, {123, 4567}, {5050, 5151}, {99, 100}, {7777, 7778}};
     for (const auto& p : pairs) EXPECT_EQ(Pixel_Distance(p[0], p[1]), Pixel_Distance(p[1], p[0]));
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The whole-frame drawing benchmark (kael3 --bench-frames N): a busy synthetic
+// scene, an empty frame and a fill-rate reference, drawn without vsync.
+
+#include "platform/canvas.hpp"
+
+#include <ostream>
+
+namespace app {
+
+// Draws `frames` frames of each kind, interleaved, and prints one line:
+// frame_ms=<median> empty_ms=<median> fill_ms=<median> draw_calls=<per frame>
+// cpu_us=<median CPU microseconds spent building a scene frame>.
+// Returns the number of scene frames measured (0 when frames < 1).
+int Run_Bench_Frames(platform::Canvas& canvas, int frames, std::ostream& out);
+
+} // namespace app
