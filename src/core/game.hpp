@@ -8,6 +8,7 @@
 #include "creatures/entity.hpp"
 #include "items/master_items.hpp"
 #include "render/messages.hpp"
+#include "world/map_header.hpp"
 #include "world/map_object.hpp"
 #include "world/tiles.hpp"
 
@@ -73,6 +74,7 @@ struct TGame {
     std::vector<std::shared_ptr<TTInfo>> Object_List;
     std::vector<TFire_Tile> Fire_List;
     std::vector<TTile> Map_Tiles = std::vector<TTile>(20000);
+    TMap_Header Map; // the current map's header
     TMessage_Log Message_List;
     std::unique_ptr<TMaster_Items> Master_Items = std::make_unique<TMaster_Items>();
 

@@ -144,7 +144,7 @@ constexpr bool Groups_Cover_Table() {
     for (const TGroup& g : Groups) {
         if (g.First != next) return false;
         for (size_t i = g.First; i < g.End; ++i)
-            if (Table[i].Name.substr(0, g.Prefix.size()) != g.Prefix) return false;
+            if (Table[i].Name.substr(0, g.Prefix.size()) != g.Prefix || Table[i].Value < 0) return false;
         next = g.End;
     }
     return next == Table.size();
@@ -152,20 +152,28 @@ constexpr bool Groups_Cover_Table() {
 static_assert(Groups_Cover_Table(), "every constant belongs to its group, in table order");
 
 struct TDigits {
-    char Text[12];
-    size_t Size;
+    char Text[12]{};
+    size_t Size = 0;
 };
 
-std::array<TDigits, Table.size()> Make_Digits() {
+// Decimal texts of the values, built at compile time (no start-up order to mind).
+constexpr std::array<TDigits, Table.size()> Make_Digits() {
     std::array<TDigits, Table.size()> digits{};
     for (size_t i = 0; i < Table.size(); ++i) {
-        auto r = std::to_chars(digits[i].Text, digits[i].Text + sizeof digits[i].Text, Table[i].Value);
-        digits[i].Size = static_cast<size_t>(r.ptr - digits[i].Text);
+        char reversed[12]{};
+        size_t n = 0;
+        unsigned v = static_cast<unsigned>(Table[i].Value);
+        do {
+            reversed[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        for (size_t k = 0; k < n; ++k) digits[i].Text[k] = reversed[n - 1 - k];
+        digits[i].Size = n;
     }
     return digits;
 }
 
-const std::array<TDigits, Table.size()> Digits = Make_Digits();
+constexpr std::array<TDigits, Table.size()> Digits = Make_Digits();
 
 void Replace_All(std::string& line, std::string_view name, const TDigits& digits) {
     const std::string_view value(digits.Text, digits.Size);
@@ -192,7 +200,7 @@ std::string Substitute_Constants(std::string line) {
     // A replacement only inserts digits and no name holds a digit, so every
     // match, however late, already stands in the original line at the same
     // place. One scan of the original finds the names worth replacing; they
-    // are then replaced one after another in table order, as specified.
+    // are then replaced one after another in table order, which decides overlaps.
     std::array<bool, Table.size()> candidate{};
     bool any = false;
     const std::string_view original(line);

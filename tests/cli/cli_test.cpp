@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -80,6 +81,50 @@ TEST(Cli, HeadlessRunsFramesAndWritesAScreenshot) {
     fs::remove_all(dir);
 }
 
+std::string Read_File(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(Cli, QuickstartRunsFramesAndDumpsTheState) {
+    fs::path dir = Fresh_Folder("quickstart");
+    auto r = Run_Command(Kael3("--headless --quickstart fighter --frames 300 --save-dir '" + (dir / "save").string() +
+                               "' --dump-state '" + (dir / "s.json").string() + "'"));
+    ASSERT_EQ(r.Status, 0) << r.Output;
+    std::string dump = Read_File(dir / "s.json");
+    EXPECT_NE(dump.find("\"frame\": 300"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"map\": \"weeping_mountain\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Key_PassTurn\": 32"), std::string::npos);
+    auto bad = Run_Command(Kael3("--headless --quickstart nobody --frames 1"));
+    EXPECT_EQ(bad.Status, 2);
+    fs::remove_all(dir);
+}
+
+TEST(Cli, AReplayPassesTurnsAndTakesAScreenshot) {
+    fs::path dir = Fresh_Folder("replay");
+    std::string save = (dir / "save").string();
+    auto r = Run_Command(Kael3("--headless --quickstart mage --frames 120 --replay '" KAEL3_CLI_DIR
+                               "/replays/pass_turns.txt' --save-dir '" + save + "' --dump-state '" +
+                               (dir / "s.json").string() + "'"));
+    ASSERT_EQ(r.Status, 0) << r.Output;
+    std::string dump = Read_File(dir / "s.json");
+    EXPECT_NE(dump.find("\"turn\": 4"), std::string::npos) << "one turn of the new game plus three passed\n" << dump;
+    EXPECT_NE(dump.find("You decide to stand passively for a moment..."), std::string::npos);
+    EXPECT_TRUE(fs::exists(save + "/vk3_screen0.png"));
+
+    std::ofstream(dir / "close.txt") << "50 close\n";
+    auto closed = Run_Command(Kael3("--headless --frames 1000 --replay '" + (dir / "close.txt").string() +
+                                    "' --save-dir '" + save + "' --dump-state '" + (dir / "c.json").string() + "'"));
+    EXPECT_EQ(closed.Status, 0) << closed.Output;
+    EXPECT_NE(Read_File(dir / "c.json").find("\"frame\": 49"), std::string::npos) << "the close button ends the run in frame 50";
+
+    std::ofstream(dir / "bad.txt") << "5 key 65 sideways\n";
+    auto bad = Run_Command(Kael3("--headless --frames 5 --replay '" + (dir / "bad.txt").string() + "'"));
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_NE(bad.Output.find("line 1"), std::string::npos) << bad.Output;
+    fs::remove_all(dir);
+}
+
 TEST(Cli, NoDisplayIsAClearError) {
     auto r = Run_Command("env -u DISPLAY -u WAYLAND_DISPLAY " + Kael3("--windowed --frames 1"));
     EXPECT_EQ(r.Status, 1);
@@ -90,9 +135,12 @@ TEST(Cli, NoDisplayIsAClearError) {
 TEST(Window, OpensDrawsAndGrabs) {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
     fs::path dir = Fresh_Folder("window");
-    auto r = Run_Command(Kael3("--windowed --no-audio --frames 20 --save-dir '" + (dir / "save").string() +
+    auto start = std::chrono::steady_clock::now();
+    auto r = Run_Command(Kael3("--windowed --no-audio --frames 90 --save-dir '" + (dir / "save").string() +
                                 "' --screenshot '" + (dir / "shot.png").string() + "'"));
     ASSERT_EQ(r.Status, 0) << r.Output;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 90 / 60.0 - 0.1) << "at most 60 frames a second";
     auto shot = Read_Png(dir / "shot.png");
     ASSERT_EQ(shot.Width, 1024);
     ASSERT_EQ(shot.Height, 768);

@@ -201,8 +201,8 @@ TEST(WavDecode, ToleratesExtraChunksPaddingAndExtensiblePcm) {
 
 TEST(WavDecode, RejectsMalformedFilesWithAReason) {
     const Bytes data = Samples16({1, 2, 3, 4});
-    Bytes truncated_data = Simple_Wav(1, 16, 8000, data);
-    truncated_data.resize(truncated_data.size() - 3);
+    const Bytes whole = Simple_Wav(1, 16, 8000, data);
+    const Bytes truncated_data(whole.begin(), whole.end() - 3);
     const Bytes huge_chunk =
         Riff({Chunk("fmt ", Fmt(1, 1, 8000, 16)), {'d', 'a', 't', 'a', 0xFF, 0xFF, 0xFF, 0xFF, 1, 2}});
     const struct {

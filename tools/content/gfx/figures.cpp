@@ -27,8 +27,9 @@ struct Frame_Ref {
     int Frame = 0;
 };
 
-// Our facing f (1 = north, clockwise) is the free art's direction f mod 8.
-int Flare_Direction(int facing) { return facing % 8; }
+// The free art numbers its directions counter-clockwise from west (0 west,
+// 2 south, 4 east, 6 north); ours run clockwise from north (1 north, 5 south).
+int Flare_Direction(int facing) { return ((7 - facing) % 8 + 8) % 8; }
 
 const Sprite_Rect* Find_Frame(const Flare_Animation& a, const Frame_Ref& ref, int dir) {
     const Sprite_Rect* r = a.Find(ref.Section, ref.Frame, dir);
