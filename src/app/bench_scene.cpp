@@ -59,11 +59,20 @@ std::shared_ptr<Image> Make_Sheet(int kind) {
                 float dx = float(x) - 31.5f, dy = float(y) - 31.5f;
                 float d = 0;
                 switch (kind) {
-                case 0: d = std::sqrt(dx * dx + dy * dy); break;
-                case 1: d = std::fabs(dx) + std::fabs(dy); break;
-                case 2: d = std::fabs(std::sqrt(dx * dx + dy * dy) - radius * 0.7f) + radius * 0.7f; break;
-                case 3: d = std::max(std::fabs(dx), std::fabs(dy)); break;
-                default: d = std::min(std::fabs(dx), std::fabs(dy)) * 3.0f + std::max(std::fabs(dx), std::fabs(dy)) * 0.5f;
+                case 0:
+                    d = std::sqrt(dx * dx + dy * dy);
+                    break;
+                case 1:
+                    d = std::fabs(dx) + std::fabs(dy);
+                    break;
+                case 2:
+                    d = std::fabs(std::sqrt(dx * dx + dy * dy) - radius * 0.7f) + radius * 0.7f;
+                    break;
+                case 3:
+                    d = std::max(std::fabs(dx), std::fabs(dy));
+                    break;
+                default:
+                    d = std::min(std::fabs(dx), std::fabs(dy)) * 3.0f + std::max(std::fabs(dx), std::fabs(dy)) * 0.5f;
                 }
                 float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
                 if (coverage <= 0) continue;
@@ -121,6 +130,10 @@ double Median(std::vector<double> v) {
 
 int Run_Bench_Frames(Canvas& canvas, int frames, std::ostream& out) {
     if (frames < 1) return 0;
+    // A headless run measures the batching alone, without keeping records.
+    auto* recorder = dynamic_cast<platform::Recording_Canvas*>(&canvas);
+    const bool kept = recorder && recorder->Keep_Records;
+    if (recorder) recorder->Keep_Records = false;
     std::vector<std::shared_ptr<Image>> sheets;
     for (int k = 0; k < Sheet_Count; ++k) {
         sheets.push_back(Make_Sheet(k));
@@ -202,9 +215,12 @@ int Run_Bench_Frames(Canvas& canvas, int frames, std::ostream& out) {
         for (int k = 0; k < 3; ++k) {
             int kind = (round + k) % 3;
             auto start = Clock::now();
-            if (kind == 0) draw_scene(round);
-            else if (kind == 1) draw_empty();
-            else draw_fill();
+            if (kind == 0)
+                draw_scene(round);
+            else if (kind == 1)
+                draw_empty();
+            else
+                draw_fill();
             canvas.Present(false);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (round < warm_up) continue;
@@ -221,6 +237,7 @@ int Run_Bench_Frames(Canvas& canvas, int frames, std::ostream& out) {
     std::snprintf(line, sizeof line, "frame_ms=%.3f empty_ms=%.3f fill_ms=%.3f draw_calls=%d cpu_us=%d",
                   Median(scene_ms), Median(empty_ms), Median(fill_ms), draw_calls, int(std::lround(Median(cpu_us))));
     out << line << '\n';
+    if (recorder) recorder->Keep_Records = kept;
     return int(scene_ms.size());
 }
 

@@ -60,6 +60,12 @@ std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::
             if (!take_value(o.Screenshot)) return fail("--screenshot needs a file name");
         } else if (arg == "--quickstart") {
             if (!take_value(o.Quickstart)) return fail("--quickstart needs a hero: fighter, rogue, mage, priest or ranger");
+        } else if (arg == "--map") {
+            if (!take_value(o.Map)) return fail("--map needs a map name");
+        } else if (arg == "--tile") {
+            std::string tile;
+            if (!take_value(tile) || !Parse_Count(tile, o.Tile) || o.Tile > 19999)
+                return fail("--tile needs a tile number from 1 to 19999, not \"" + tile + "\"");
         } else if (arg == "--replay") {
             if (!take_value(o.Replay)) return fail("--replay needs a file");
         } else if (arg == "--dump-state") {
@@ -89,6 +95,8 @@ std::string Usage_Text() {
            "\n"
            "Testing and bug reports:\n"
            "  --quickstart HERO   start a new game at once: fighter, rogue, mage, priest or ranger\n"
+           "  --map NAME          start the new game on map NAME (a file of the pack's maps/ folder)\n"
+           "  --tile N            start on tile N of that map instead of its entry tile\n"
            "  --headless          run without a window, sound or real time\n"
            "  --replay FILE       play the input events of FILE (one per line: see README)\n"
            "  --dump-state FILE   write the game state as JSON to FILE at exit\n"

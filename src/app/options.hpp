@@ -18,6 +18,8 @@ struct Options {
     std::string Screenshot; // grab the last frame into this PNG
     int Bench_Frames = 0;   // run the drawing benchmark instead of the game
     std::string Quickstart; // start a new game at once with this ready-made hero
+    std::string Map;        // the new game starts on this map instead of the first one
+    int Tile = 0;           // and on this tile instead of the map's entry tile (0: entry tile)
     std::string Replay;     // scripted input (headless)
     std::string Dump_State; // write the state as JSON here at exit
 };

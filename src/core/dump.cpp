@@ -1,7 +1,9 @@
 #include "core/dump.hpp"
 
 #include "core/game.hpp"
+#include "world/map_load.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 std::string Dump_State(const TGame& G) {
@@ -10,7 +12,10 @@ std::string Dump_State(const TGame& G) {
     const TEntity& P = *G.Player;
     json j;
     j["frame"] = G.Frames_Presented;
-    j["map"] = G.Current_Map;
+    j["map"] = G.Map.Map_File_Name;
+    j["map_name"] = G.Map.Map_Display_Name;
+    j["map_flags"] = G.Map.Map_Flags;
+    j["cache"] = Cached_Map_Names(G);
     j["turn"] = S.TGTurns;
     j["cycle"] = S.Cycle;
     j["stage"] = S.STAGE;
@@ -28,14 +33,21 @@ std::string Dump_State(const TGame& G) {
                              {"tile", e->Tile},
                              {"hp", e->Current_HP},
                              {"action", e->Action},
-                             {"alignment", e->Alignment}});
+                             {"alignment", e->Alignment},
+                             {"x", e->X},
+                             {"y", e->Y},
+                             {"facing", e->Facing},
+                             {"frame", e->Frame},
+                             {"home", e->HomeTile}});
     j["creatures"] = creatures;
     j["objects"] = G.Object_List.size();
+    // The newest 30 log lines, oldest first (the log keeps the newest first).
     json messages = json::array();
     const auto& lines = G.Message_List.Lines;
-    size_t first = lines.size() > 30 ? lines.size() - 30 : 0;
-    for (size_t i = first; i < lines.size(); ++i) messages.push_back(lines[i].Text);
+    for (size_t i = std::min<size_t>(lines.size(), 30); i-- > 0;) messages.push_back(lines[i].TextLine);
     j["messages"] = messages;
+    j["focus"] = G.Pointer.Focus;
+    j["pointer_style"] = G.Pointer.Style;
     // Text from maps and tables may hold broken UTF-8: replace rather than fail.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

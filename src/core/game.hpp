@@ -8,10 +8,12 @@
 #include "creatures/entity.hpp"
 #include "items/master_items.hpp"
 #include "render/messages.hpp"
+#include "ui/pointer.hpp"
 #include "world/map_header.hpp"
 #include "world/map_object.hpp"
 #include "world/tiles.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,8 +76,10 @@ struct TGame {
     std::vector<std::shared_ptr<TTInfo>> Object_List;
     std::vector<TFire_Tile> Fire_List;
     std::vector<TTile> Map_Tiles = std::vector<TTile>(20000);
-    TMap_Header Map; // the current map's header
+    TMap_Header Map;          // the current map's header
+    TMap_Display Map_Display; // its view origin and pictures
     TMessage_Log Message_List;
+    TPointer Pointer;
     std::unique_ptr<TMaster_Items> Master_Items = std::make_unique<TMaster_Items>();
 
     // --- resident pictures and fonts
@@ -99,9 +103,12 @@ struct TGame {
     bool Started = false;
     bool Menu_Showing = false;     // title, main menu or character editor
     bool Quit_Dialog_Open = false; // "Quitting so soon?" is showing
+    int Sparkle_Active = 0;        // a spell's spark display is on screen: no pointer, every click on the map
+    // Draws the screen behind a modal window (message boxes): the game screen,
+    // or the menu that owns the display. Set by whoever owns the display.
+    std::function<void()> Draw_Background;
     int Last_Present_Tick = -1;
     int Game_In_Progress = 0;
-    std::string Current_Map;
     int Frames_Presented = 0;
     int Screenshot_Taken = 0; // captures written this run, for tests
 

@@ -4,8 +4,11 @@
 #include "core/turns.hpp"
 #include "core/xflip.hpp"
 #include "creatures/behaviour.hpp"
+#include "creatures/movement.hpp"
 #include "platform/canvas.hpp"
 #include "platform/font.hpp"
+#include "render/messages.hpp"
+#include "ui/pointer.hpp"
 
 #include <string>
 
@@ -26,18 +29,10 @@ void Draw_Screen(TGame& G) {
     c.Set_Font(G.Fonts.Font_Main.get());
     c.Set_Color(200, 200, 200);
     c.Draw_Text("Version " + G.Version_Text, 512, 88, true, true);
-    std::string where = P.Name + " stands on " + G.Current_Map + ", tile " + std::to_string(P.Tile) + ". Turn " +
+    std::string where = P.Name + " stands on " + G.Map.Map_File_Name + ", tile " + std::to_string(P.Tile) + ". Turn " +
                         std::to_string(S.TGTurns) + ", day " + std::to_string(S.TGDays + 1) + ".";
     c.Draw_Text(where, 512, 130, true, true);
-    static const int colours[8][3] = {{255, 255, 255}, {255, 255, 255}, {255, 80, 80},  {120, 255, 120},
-                                      {255, 215, 90},  {130, 190, 255}, {255, 160, 60}, {200, 200, 200}};
-    int y = 740;
-    const auto& lines = G.Message_List.Lines;
-    for (auto it = lines.rbegin(); it != lines.rend() && y > 500; ++it, y -= 18) {
-        const int* rgb = colours[it->Colour >= 1 && it->Colour <= 7 ? it->Colour : 1];
-        c.Set_Color(rgb[0], rgb[1], rgb[2]);
-        c.Draw_Text(it->Text, 20, float(y));
-    }
+    Draw_Message_Log(G);
     c.Reset_State();
 }
 
@@ -46,15 +41,25 @@ void Draw_Screen(TGame& G) {
 void Game_Frame(TGame& G) {
     TSystem& S = G.Game_System;
     TEntity& P = *G.Player;
+    // Message windows opened during this frame show the game behind them.
+    G.Draw_Background = [&G] { Draw_Screen(G); };
     // 3. The creatures' phase, when it is theirs; it ends in this frame.
     if (S.STAGE == 2) Creature_Phase(G);
+    // 4. Timed actions: creatures' steps slide on and idle creatures breathe;
+    // the player's step slides here until the map view glides it.
+    Update_Creature_Movement(G);
+    Player_Walk_Frame(G);
+    // 5. The pointer.
+    G.Pointer.UpdatePointer(G);
     // 9. Waiting.
     Update_Waiting(G);
     // 10. Keys that work in every state: passing a turn (also while paralysed or stunned).
     if (S.KeyPress != 0 && S.KeyPress == S.Key_PassTurn) Pass_Turn(G);
     (void)P;
-    // 11. Draw.
+    // 11. The on-screen controls, then the screen and the pointer's style.
+    Scroll_Message_Log(G);
     Draw_Screen(G);
+    Update_Pointer_Style(G, TPointer_Hover{});
     // 12.
     Xflip(G);
 }

@@ -3,6 +3,7 @@
 #include "core/game.hpp"
 #include "platform/clock.hpp"
 #include "render/messages.hpp"
+#include "world/map_load.hpp"
 #include "world/world_turn.hpp"
 
 #include <cstring>
@@ -37,7 +38,11 @@ bool Is_Quickstart_Hero(const std::string& name) {
     return false;
 }
 
-void Quick_Start(TGame& G, const std::string& hero_key) {
+int Quick_Start(TGame& G, const std::string& hero_key) {
+    return Quick_Start(G, hero_key, "weeping_mountain", 0);
+}
+
+int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, int tile) {
     const THero* hero = &Heroes[0];
     for (const THero& h : Heroes)
         if (hero_key == h.Key) hero = &h;
@@ -54,13 +59,14 @@ void Quick_Start(TGame& G, const std::string& hero_key) {
     P.Facing = 4;
     P.Frame = 11;
     P.Action = ACTION_IDLE;
+    P.Mobility = MOBILITY_WALKS;
 
     TSystem& S = G.Game_System;
     S.Rules = (1 << 1) | (1 << 2); // the default rules: food required, equipment degrades
     S.Quest.fill(0);
     S.TGTurns = S.TGDays = S.Cycle = 0;
-    G.Current_Map = "weeping_mountain";
-    P.Set_Tile(11662);
+    G.Map.Map_File_Name = map;
+    const int loaded = Load_Map(G, map, tile, 0);
     P.HomeTile = P.Tile;
     P.Hunger = 620;
     P.Thirst = 375;
@@ -75,4 +81,5 @@ void Quick_Start(TGame& G, const std::string& hero_key) {
     Add_Message(G, "A violent blast has brought you here. You do not recognise this place.", 5);
     World_Turn(G, 1);
     G.Game_In_Progress = 1;
+    return loaded;
 }

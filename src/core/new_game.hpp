@@ -10,4 +10,7 @@ const char* const* Quickstart_Heroes();
 bool Is_Quickstart_Hero(const std::string& name);
 
 // Starts a new game with a ready-made hero on the first map, without menus.
-void Quick_Start(TGame& G, const std::string& hero);
+// Returns 1 when the map was loaded.
+int Quick_Start(TGame& G, const std::string& hero);
+// The same on another map, on its entry tile (tile 0) or on the given tile.
+int Quick_Start(TGame& G, const std::string& hero, const std::string& map, int tile);

@@ -219,6 +219,10 @@ void Start_Up(TGame& G, const TStart_Options& options) {
     Load_Resident_Images(G);
     Init_System(G, options);
     Load_Fonts(G);
+    // The game draws its own pointer; the system's stays only when the pack
+    // has no hand to draw, so that the player is never left without one.
+    TPointer::Create(G);
+    G.Canvas.Show_System_Pointer(G.Pointer.GFX[STYLE_HAND] == nullptr);
     G.Game_System.GameMode = 1;
     if (G.Audio.Backend() == "Null") G.Game_System.KillSound = 1;
     Reset_Map_Cache(G);

@@ -6,7 +6,7 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/input.hpp"
-#include "platform/system.hpp"
+#include "render/message_box.hpp"
 #include "render/messages.hpp"
 
 #include <cmath>
@@ -37,12 +37,15 @@ std::string Save_Screenshot(TGame& G) {
 }
 
 void Ask_Quit(TGame& G) {
-    // The question's own frames end here too: never ask twice at once.
+    // The question's own frames end here too: a close request while it shows
+    // is consumed without opening a second one.
     if (G.Quit_Dialog_Open) return;
-    G.Quit_Dialog_Open = true;
-    bool exit = platform::Confirm("Kael III", "Quitting so soon?", "Exit", "Stay");
-    G.Quit_Dialog_Open = false;
-    if (exit) throw TGame_Exit{0, {}, false};
+    struct TOpen {
+        bool& Flag;
+        explicit TOpen(bool& f) : Flag(f) { Flag = true; }
+        ~TOpen() { Flag = false; }
+    } open(G.Quit_Dialog_Open);
+    if (Message_Box(G, "Quitting so soon?", "Exit", "Stay") == 1) throw TGame_Exit{0, {}, false};
 }
 
 namespace {
@@ -90,9 +93,15 @@ void Xflip(TGame& G) {
     S.KeyPress = G.Input.Get_Char();
     if (S.KeyPress >= 'A' && S.KeyPress <= 'Z') S.KeyPress += 32;
 
-    // 4-6. Drawing state back to white; sound; the pointer (drawn by the system until ours exists).
+    // 4. White, or green for the walking arrows while the walk lock is on.
     G.Canvas.Reset_State();
+    if (S.ConstWalk != 0 && G.Pointer.Style >= 1 && G.Pointer.Style <= 8) G.Canvas.Set_Color(0, 255, 50);
+    // 5.
     G.Audio.Update();
+    G.Canvas.Set_Alpha(1.0f);
+    // 6. The pointer, or the item riding on it; none over a spark display.
+    if (!G.Sparkle_Active) G.Pointer.Draw(G);
+    G.Canvas.Reset_State();
 
     // 7. The window's close button.
     if (G.Input.Take_Close_Request()) {

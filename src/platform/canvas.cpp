@@ -38,7 +38,9 @@ uint32_t Pack_Color(int r, int g, int b, float alpha, bool additive) {
     return channel(r) | (channel(g) << 8) | (channel(b) << 16) | (a << 24);
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // Bottom-left skyline packing: good for pictures of mixed sizes and for glyphs.
 struct Skyline {
@@ -175,8 +177,8 @@ struct Canvas::Impl {
         int first = int(Vertex_Count / 4);
         if (!Batches.empty()) {
             Batch& last = Batches.back();
-            bool same = last.Page == page && last.Clip_X == View_X && last.Clip_Y == View_Y &&
-                        last.Clip_W == View_W && last.Clip_H == View_H;
+            bool same = last.Page == page && last.Clip_X == View_X && last.Clip_Y == View_Y && last.Clip_W == View_W &&
+                        last.Clip_H == View_H;
             if (same) return; // e.g. the viewport was set and set back
             if (last.First_Quad == first) {
                 // Nothing was drawn in the last batch: reuse it.
@@ -399,7 +401,9 @@ void Canvas::Set_Rotation(float degrees) {
     P->Update_Transform();
 }
 
-void Canvas::Set_Font(const Font* font) { P->State.Font_Face = font; }
+void Canvas::Set_Font(const Font* font) {
+    P->State.Font_Face = font;
+}
 
 void Canvas::Reset_State() {
     const Font* font = P->State.Font_Face;
@@ -409,7 +413,9 @@ void Canvas::Reset_State() {
     P->Update_Transform();
 }
 
-const Draw_State& Canvas::State() const { return P->State; }
+const Draw_State& Canvas::State() const {
+    return P->State;
+}
 
 void Canvas::Set_Viewport(int x, int y, int w, int h) {
     Impl& p = *P;
@@ -420,7 +426,9 @@ void Canvas::Set_Viewport(int x, int y, int w, int h) {
     p.View_Changed = true;
 }
 
-void Canvas::Reset_Viewport() { Set_Viewport(0, 0, Width, Height); }
+void Canvas::Reset_Viewport() {
+    Set_Viewport(0, 0, Width, Height);
+}
 
 void Canvas::Set_Clear_Color(int red, int green, int blue) {
     P->Clear_R = Clamp(red, 0, 255);
@@ -539,16 +547,18 @@ void Canvas::Draw_Text(std::string_view utf8, float x, float y, bool centre_x, b
     char32_t previous = 0;
     for (size_t pos = 0; pos < utf8.size();) {
         char32_t ch = uint8_t(utf8[pos]);
-        if (ch < 0x80) ++pos;
-        else ch = Utf8_Next(utf8, pos);
+        if (ch < 0x80)
+            ++pos;
+        else
+            ch = Utf8_Next(utf8, pos);
         if (previous) pen += font->Kerning(previous, ch);
         previous = ch;
         const Font::Glyph& g = font->Get_Glyph(ch);
         if (g.Width > 0 && g.Height > 0) {
             if (const Impl::Slot* s = p.Glyph_Slot(g)) {
                 const float w = float(g.Width), h = float(g.Height);
-                p.Emit(s->Page, x, y, float(pen + g.Left), float(ascent - g.Top), w, h, s->U, s->V,
-                       s->U + w * s->Du, s->V + h * s->Dv);
+                p.Emit(s->Page, x, y, float(pen + g.Left), float(ascent - g.Top), w, h, s->U, s->V, s->U + w * s->Du,
+                       s->V + h * s->Dv);
             }
         }
         pen += g.Advance;
@@ -572,9 +582,15 @@ void Canvas::Window_To_Canvas(float wx, float wy, int& cx, int& cy) const {
 
 // --- statistics and backends
 
-int Canvas::Draw_Calls_Last_Frame() const { return P->Last_Calls; }
-int Canvas::Quads_Last_Frame() const { return P->Last_Quads; }
-int Canvas::Batch_Us_Last_Frame() const { return P->Last_Us; }
+int Canvas::Draw_Calls_Last_Frame() const {
+    return P->Last_Calls;
+}
+int Canvas::Quads_Last_Frame() const {
+    return P->Last_Quads;
+}
+int Canvas::Batch_Us_Last_Frame() const {
+    return P->Last_Us;
+}
 
 void Canvas::Flush_Batches() {
     Impl& p = *P;
@@ -613,18 +629,30 @@ void Canvas::End_Frame() {
     p.Frame_Ns = 0;
 }
 
-void Canvas::Set_Max_Texture_Size(int side) { P->Max_Side = std::max(side, 64); }
+void Canvas::Set_Max_Texture_Size(int side) {
+    P->Max_Side = std::max(side, 64);
+}
 
-void Canvas::Enable_Recording(const bool* keep) { P->Keep_Records = keep; }
+void Canvas::Enable_Recording(const bool* keep) {
+    P->Keep_Records = keep;
+}
 
 void Canvas::Record(Draw_Record&&) {}
+void Canvas::Page_Created(int, int, int) {}
+void Canvas::Page_Upload(int, int, int, int, int, const uint8_t*) {}
+void Canvas::Pages_Dropped() {}
+void Canvas::Submit(const Canvas_Vertex*, int, const Batch*, int) {}
 
 // --- the recording canvas
 
-Recording_Canvas::Recording_Canvas() { Enable_Recording(&Keep_Records); }
+Recording_Canvas::Recording_Canvas() {
+    Enable_Recording(&Keep_Records);
+}
 Recording_Canvas::~Recording_Canvas() = default;
 
-void Recording_Canvas::Record(Draw_Record&& record) { Records_Now.push_back(std::move(record)); }
+void Recording_Canvas::Record(Draw_Record&& record) {
+    Records_Now.push_back(std::move(record));
+}
 
 void Recording_Canvas::Submit(const Canvas_Vertex* vertices, int quads, const Batch*, int) {
     if (Keep_Records) Vertices_Now.insert(Vertices_Now.end(), vertices, vertices + size_t(quads) * 4);
@@ -645,9 +673,15 @@ void Recording_Canvas::Present(bool) {
     Vertices_Now.clear();
 }
 
-const std::vector<Draw_Record>& Recording_Canvas::Current() const { return Records_Now; }
-const std::vector<Draw_Record>& Recording_Canvas::Last_Frame() const { return Records_Last; }
+const std::vector<Draw_Record>& Recording_Canvas::Current() const {
+    return Records_Now;
+}
+const std::vector<Draw_Record>& Recording_Canvas::Last_Frame() const {
+    return Records_Last;
+}
 
-std::unique_ptr<Canvas> Create_Recording_Canvas() { return std::make_unique<Recording_Canvas>(); }
+std::unique_ptr<Canvas> Create_Recording_Canvas() {
+    return std::make_unique<Recording_Canvas>();
+}
 
 } // namespace platform

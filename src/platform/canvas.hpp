@@ -106,7 +106,9 @@ public:
     // --- statistics of the last presented frame, for benchmarks and tests
     int Draw_Calls_Last_Frame() const;
     int Quads_Last_Frame() const;
-    // CPU time spent turning draws into batches during the last frame, microseconds.
+    // CPU time spent turning draws into batches during the last frame, microseconds:
+    // from the frame's first quad to its submission (so it includes whatever the
+    // caller does between draws; the benchmark does nothing else).
     int Batch_Us_Last_Frame() const;
 
 protected:
@@ -132,14 +134,14 @@ protected:
     void Enable_Recording(const bool* keep);
     virtual void Record(Draw_Record&& record);
     // An atlas page was made: a texture of that size, contents undefined until uploaded.
-    virtual void Page_Created(int page, int width, int height) {}
+    virtual void Page_Created(int page, int width, int height);
     // Pixels for a rectangle of a page: premultiplied RGBA, rows tightly packed.
-    virtual void Page_Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) {}
+    virtual void Page_Upload(int page, int x, int y, int width, int height, const uint8_t* rgba);
     // Every page is gone (the atlas starts afresh); textures can be released.
-    virtual void Pages_Dropped() {}
+    virtual void Pages_Dropped();
     // Draws the batches. Four vertices a quad: top-left, top-right, bottom-right, bottom-left
     // in the quad's own orientation; positions in canvas pixels.
-    virtual void Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count) {}
+    virtual void Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count);
 };
 
 // What the recording canvas keeps of each draw.

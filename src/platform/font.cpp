@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <unordered_map>
@@ -18,7 +19,9 @@ std::atomic<uint64_t> Next_Font_Id{1};
 constexpr int Kern_First = 32;
 constexpr int Kern_Count = 96;
 
-int Whole_Pixels(FT_Pos v) { return int((v + 32) >> 6); }
+int Whole_Pixels(FT_Pos v) {
+    return int((v + 32) >> 6);
+}
 
 } // namespace
 
@@ -112,10 +115,18 @@ std::shared_ptr<Font> Font::Load(const uint8_t* data, size_t size, int pixel_siz
     return font;
 }
 
-int Font::Pixel_Size() const { return P->Size; }
-int Font::Ascent() const { return P->Ascent; }
-int Font::Line_Height() const { return P->Line_Height; }
-uint64_t Font::Id() const { return P->Id; }
+int Font::Pixel_Size() const {
+    return P->Size;
+}
+int Font::Ascent() const {
+    return P->Ascent;
+}
+int Font::Line_Height() const {
+    return P->Line_Height;
+}
+uint64_t Font::Id() const {
+    return P->Id;
+}
 
 const Font::Glyph& Font::Get_Glyph(char32_t ch) const {
     if (ch < 128) {
@@ -137,7 +148,8 @@ int Font::Kerning(char32_t left, char32_t right) const {
             table.resize(size_t(Kern_Count) * Kern_Count);
             for (int a = 0; a < Kern_Count; ++a)
                 for (int b = 0; b < Kern_Count; ++b)
-                    table[size_t(a) * Kern_Count + b] = int8_t(P->Pair_Kerning(a + Kern_First, b + Kern_First));
+                    table[size_t(a) * Kern_Count + b] =
+                        int8_t(std::clamp(P->Pair_Kerning(a + Kern_First, b + Kern_First), -128, 127));
         }
         return table[size_t(l) * Kern_Count + r];
     }
@@ -167,9 +179,12 @@ char32_t Utf8_Next(std::string_view text, size_t& pos) {
     }
     int extra;
     char32_t ch, least;
-    if ((first & 0xE0) == 0xC0) extra = 1, ch = first & 0x1F, least = 0x80;
-    else if ((first & 0xF0) == 0xE0) extra = 2, ch = first & 0x0F, least = 0x800;
-    else if ((first & 0xF8) == 0xF0) extra = 3, ch = first & 0x07, least = 0x10000;
+    if ((first & 0xE0) == 0xC0)
+        extra = 1, ch = first & 0x1F, least = 0x80;
+    else if ((first & 0xF0) == 0xE0)
+        extra = 2, ch = first & 0x0F, least = 0x800;
+    else if ((first & 0xF8) == 0xF0)
+        extra = 3, ch = first & 0x07, least = 0x10000;
     else {
         ++pos;
         return bad;

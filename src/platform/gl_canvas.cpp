@@ -5,11 +5,10 @@
 #include "platform/canvas.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <epoxy/gl.h>
 
 namespace platform {
 
@@ -140,12 +139,17 @@ std::unique_ptr<Canvas> GL_Canvas::Open(const Window_Options& options, std::stri
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
     canvas->Video_Started = true;
+    // Without a display SDL falls back to drivers that show nothing; a window
+    // nobody sees is no window, unless someone asked for it by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked))
+        return fail("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY reaches one)");
     std::string why;
     // OpenGL 3.3 core first; 2.1 for older drivers.
     if (!canvas->Create_Window(options, true, why)) {
         std::string core_why = why;
-        if (!canvas->Create_Window(options, false, why))
-            return fail("cannot start OpenGL: " + core_why + "; " + why);
+        if (!canvas->Create_Window(options, false, why)) return fail("cannot start OpenGL: " + core_why + "; " + why);
     }
     if (!canvas->Set_Up_GL(why)) return fail("cannot start OpenGL: " + why);
     canvas->Scaling = options.Scaling;
@@ -310,8 +314,7 @@ void GL_Canvas::Ensure_Indices(int quads) {
         i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v, i[4] = v + 2, i[5] = v + 3;
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Index_Buffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
     Index_Quads = count;
 }
 
@@ -445,7 +448,9 @@ int GL_Canvas::Refresh_Rate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
-void GL_Canvas::Set_Title(std::string_view title) { SDL_SetWindowTitle(Window, std::string(title).c_str()); }
+void GL_Canvas::Set_Title(std::string_view title) {
+    SDL_SetWindowTitle(Window, std::string(title).c_str());
+}
 
 void GL_Canvas::Set_Icon(const Pixmap& icon) {
     if (icon.Empty()) return;
@@ -456,9 +461,13 @@ void GL_Canvas::Set_Icon(const Pixmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void GL_Canvas::Show_System_Pointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void GL_Canvas::Show_System_Pointer(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
-void GL_Canvas::Set_Fullscreen(bool on) { SDL_SetWindowFullscreen(Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void GL_Canvas::Set_Fullscreen(bool on) {
+    SDL_SetWindowFullscreen(Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
 
 void GL_Canvas::Window_To_Canvas(float wx, float wy, int& cx, int& cy) const {
     int ww = 0, wh = 0, dw = 0, dh = 0;

@@ -1,19 +1,63 @@
 #pragma once
-// The message log: every line the game tells the player.
+// The message log: the coloured one-line messages in the lower left of the
+// game screen, newest first, and the shadow frame that lifts panels off the
+// background.
 
 #include <deque>
 #include <string>
+#include <string_view>
 
-// Colours 1 to 7 of the log.
+struct TGame;
+
+namespace platform {
+class Font;
+}
+
+struct TRGB {
+    int R = 0, G = 0, B = 0;
+    bool operator==(const TRGB&) const = default;
+};
+
+// One line of the log, already wrapped.
 struct TTextLine {
-    std::string Text;
-    int Colour = 1;
+    std::string TextLine;
+    int mR = 0, mG = 0, mB = 0;
+    int Colour = 0; // the colour code it was added with (1 to 7), for the state dump and tests
 };
 
 struct TMessage_Log {
-    std::deque<TTextLine> Lines;
-    static constexpr size_t Max_Lines = 200;
+    std::deque<TTextLine> Lines; // newest first
+    // Requested scroll position in pixels (0 shows the newest lines) and the
+    // drawn one, which follows it 4 pixels a frame so that lines slide in.
+    int Log_Scroll = 0;
+    int Log_Offset = 0;
+
+    static constexpr size_t Max_Lines = 60;
+    static constexpr int Wrap_Width = 680;
+    static constexpr int Max_Scroll = 832; // 52 lines of 16 pixels
 };
 
-struct TGame;
+// The colour of a message colour code; black for codes outside 1 to 7.
+TRGB Message_Colour(int code);
+
+// Appends a message to the log, wrapped at 680 pixels of Font_Main, and jumps
+// back to the newest lines.
 void Add_Message(TGame& G, const std::string& text, int colour);
+
+// Splits a text into lines no wider than `wrap` pixels in `font`, as the log
+// does: a word that does not fit starts the next line; a single word wider
+// than the limit stays whole on a line of its own. Without a font nothing wraps.
+std::deque<std::string> Wrap_Log_Text(const platform::Font* font, std::string_view text, int wrap);
+
+// Draws the log (once a frame, on the game screen) and moves the drawn scroll
+// position 4 pixels toward the requested one.
+void Draw_Message_Log(TGame& G);
+
+// The pointer's scrolling of the log: the wheel over the log (zone 27) by 16
+// pixels a notch, the held left button on the arrows (zones 2 and 3) by 4 a frame.
+void Scroll_Message_Log(TGame& G);
+
+// Six black outlines 1 to 6 pixels outside the rectangle (x, y, w, h), fading
+// outward from alpha 0.8; leaves the colour white and alpha 1. As everywhere in
+// the game, w and h are the picture's size minus 1.
+void Draw_Shadow_Frame(TGame& G, int x, int y, int w, int h);

@@ -19,12 +19,17 @@ TEST(Options, AcceptedForms) {
     EXPECT_EQ(o->Screenshot, "a.png");
     EXPECT_EQ(o->Bench_Frames, 600);
     EXPECT_TRUE(Parse_Options({}, &error));
+    auto start = Parse_Options({"--quickstart", "mage", "--map", "5049", "--tile=19650"}, &error);
+    ASSERT_TRUE(start) << error;
+    EXPECT_EQ(start->Map, "5049");
+    EXPECT_EQ(start->Tile, 19650);
 }
 
 TEST(Options, BadCommandLinesAreExplained) {
     const std::vector<std::vector<std::string>> bad = {
         {"--fly"}, {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"},
         {"--bench-frames=abc"}, {"--data"}, {"--data="}, {"--help=yes"}, {"stray"},
+        {"--map"}, {"--tile", "0"}, {"--tile", "20000"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -112,11 +112,12 @@ TEST(Cli, AReplayPassesTurnsAndTakesAScreenshot) {
     EXPECT_NE(dump.find("You decide to stand passively for a moment..."), std::string::npos);
     EXPECT_TRUE(fs::exists(save + "/vk3_screen0.png"));
 
-    std::ofstream(dir / "close.txt") << "50 close\n";
+    // The close button asks "Quitting so soon?": "s" stays, "e" exits.
+    std::ofstream(dir / "close.txt") << "50 close\n52 char 115\n60 close\n62 char 101\n";
     auto closed = Run_Command(Kael3("--headless --frames 1000 --replay '" + (dir / "close.txt").string() +
                                     "' --save-dir '" + save + "' --dump-state '" + (dir / "c.json").string() + "'"));
     EXPECT_EQ(closed.Status, 0) << closed.Output;
-    EXPECT_NE(Read_File(dir / "c.json").find("\"frame\": 49"), std::string::npos) << "the close button ends the run in frame 50";
+    EXPECT_NE(Read_File(dir / "c.json").find("\"frame\": 62"), std::string::npos) << "stayed at 52, left at 62";
 
     std::ofstream(dir / "bad.txt") << "5 key 65 sideways\n";
     auto bad = Run_Command(Kael3("--headless --frames 5 --replay '" + (dir / "bad.txt").string() + "'"));

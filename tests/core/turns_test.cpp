@@ -77,7 +77,7 @@ TEST(Waiting, WithACreatureNearItTakesHalfASecondARound) {
     for (int frame = 0; frame < 200 && S.Skip_Turns > 0; ++frame) {
         size_t before = t.G.Message_List.Lines.size();
         Update_Waiting(t.G);
-        if (t.G.Message_List.Lines.size() > before) reports.push_back(t.G.Message_List.Lines.back().Text);
+        if (t.G.Message_List.Lines.size() > before) reports.push_back(t.G.Message_List.Lines.front().TextLine);
         if (S.STAGE == 2) End_Round(t.G); // the creatures answer in the same frame
         t.Clock.Frame_Presented();
     }
@@ -102,7 +102,7 @@ TEST(PassTurn, PacedAtTenTicksAndAllowedWhileParalysed) {
     EXPECT_LE(passes, 6);
     EXPECT_GE(passes, 5);
     for (const auto& line : t.G.Message_List.Lines)
-        EXPECT_NE(line.Text, "You decide to stand passively for a moment...") << "not reported while paralysed";
+        EXPECT_NE(line.TextLine, "You decide to stand passively for a moment...") << "not reported while paralysed";
 }
 
 TEST(Screenshot, FirstFreeNumberIsUsed) {
@@ -115,8 +115,8 @@ TEST(Screenshot, FirstFreeNumberIsUsed) {
     std::filesystem::remove(folder + "vk3_screen0.png");
     EXPECT_EQ(Save_Screenshot(t.G), "vk3_screen0.png") << "the gap is filled, nothing overwritten";
     EXPECT_EQ(Save_Screenshot(t.G), "vk3_screen2.png");
-    EXPECT_EQ(t.G.Message_List.Lines.back().Text, "Screen captured and saved to the saved-game folder.");
-    EXPECT_EQ(t.G.Message_List.Lines.back().Colour, 7);
+    EXPECT_EQ(t.G.Message_List.Lines.front().TextLine, "Screen captured and saved to the saved-game folder.");
+    EXPECT_EQ(t.G.Message_List.Lines.front().Colour, 7);
 
     t.G.Game_System.SavePath = t.Path("missing/");
     try {

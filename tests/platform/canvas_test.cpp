@@ -1,9 +1,8 @@
 #include "platform/canvas.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 using namespace platform;
@@ -76,8 +75,10 @@ TEST(Canvas, SpritesOfSeveralSheetsAndShapesShareOneDrawCall) {
         canvas.Set_Blend(i % 3 == 0 ? Blend_Mode::Additive : Blend_Mode::Alpha);
         canvas.Set_Alpha(float(i % 10) / 10.0f);
         canvas.Set_Color(i % 256, 255 - i % 256, 7);
-        if (i % 2) canvas.Draw_Image(*a, float(i), float(i / 2), i % 8);
-        else canvas.Draw_Image(*b, float(i), float(i / 2));
+        if (i % 2)
+            canvas.Draw_Image(*a, float(i), float(i / 2), i % 8);
+        else
+            canvas.Draw_Image(*b, float(i), float(i / 2));
         canvas.Draw_Rect(1, 2, 3, 4, i % 4 == 0);
         canvas.Draw_Line(0, 0, 10, float(i));
         canvas.Draw_Pixel(5, 5);
@@ -105,7 +106,8 @@ TEST(Canvas, ViewportChangesStartBatchesOnlyWhenSomethingIsDrawn) {
     ASSERT_EQ(canvas.Batches.size(), 3u);
     EXPECT_EQ(canvas.Batches[0].Quads, 2);
     const auto& clip = canvas.Batches[1];
-    EXPECT_EQ(std::vector<int>({clip.Clip_X, clip.Clip_Y, clip.Clip_W, clip.Clip_H}), std::vector<int>({10, 20, 30, 40}));
+    EXPECT_EQ(std::vector<int>({clip.Clip_X, clip.Clip_Y, clip.Clip_W, clip.Clip_H}),
+              std::vector<int>({10, 20, 30, 40}));
     EXPECT_EQ(clip.Quads, 2);
     const auto& clamped = canvas.Batches[2];
     EXPECT_EQ(std::vector<int>({clamped.Clip_X, clamped.Clip_Y, clamped.Clip_W, clamped.Clip_H}),

@@ -1,8 +1,7 @@
 #include "platform/font.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 using namespace platform;
@@ -101,13 +100,17 @@ TEST(Utf8, DecodesAndReplacesBadBytes) {
         {"\xC3\xA9", {0xE9}},
         {"\xE2\x82\xAC!", {0x20AC, '!'}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
-        {"\xFF" "a", {0xFFFD, 'a'}},                // not a lead byte
-        {"\xE2\x82", {0xFFFD}},                     // truncated at the end
-        {"\xE2" "a", {0xFFFD, 'a'}},                // broken: the next byte is read again
-        {"\xC0\x80", {0xFFFD}},                     // overlong
-        {"\xED\xA0\x80", {0xFFFD}},                 // a surrogate
-        {"\xF4\x90\x80\x80", {0xFFFD}},             // beyond U+10FFFF
-        {"\x80", {0xFFFD}},                         // a lone continuation byte
+        {"\xFF"
+         "a",
+         {0xFFFD, 'a'}},        // not a lead byte
+        {"\xE2\x82", {0xFFFD}}, // truncated at the end
+        {"\xE2"
+         "a",
+         {0xFFFD, 'a'}},                // broken: the next byte is read again
+        {"\xC0\x80", {0xFFFD}},         // overlong
+        {"\xED\xA0\x80", {0xFFFD}},     // a surrogate
+        {"\xF4\x90\x80\x80", {0xFFFD}}, // beyond U+10FFFF
+        {"\x80", {0xFFFD}},             // a lone continuation byte
     };
     for (const Case& c : cases) {
         std::vector<char32_t> got;

@@ -3,11 +3,14 @@
 
 #include "platform/canvas.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
+#include <set>
+#include <vector>
 
 using namespace platform;
 
@@ -34,12 +37,16 @@ void Expect_Near(const Pixmap& p, int x, int y, Rgb want, int tolerance) {
         << "at (" << x << ", " << y << "): " << got << ", want " << want;
 }
 
-void Expect_Exact(const Pixmap& p, int x, int y, Rgb want) { Expect_Near(p, x, y, want, 0); }
+void Expect_Exact(const Pixmap& p, int x, int y, Rgb want) {
+    Expect_Near(p, x, y, want, 0);
+}
 
 const Rgb Background{10, 20, 30};
 
 // 8 x 8 pixels, a different colour for each pixel, opaque.
-uint32_t Pattern(int x, int y) { return 0xFF000000u | uint32_t(x * 32 + 7) << 16 | uint32_t(y * 32 + 7) << 8 | 99u; }
+uint32_t Pattern(int x, int y) {
+    return 0xFF000000u | uint32_t(x * 32 + 7) << 16 | uint32_t(y * 32 + 7) << 8 | 99u;
+}
 
 std::shared_ptr<Image> Pattern_Image() {
     Pixmap p(8, 8);
@@ -56,6 +63,20 @@ void Expect_Pattern(const Pixmap& grab, int left, int top) {
         }
 }
 
+// The GL drivers are unloaded when the last window closes, and the leak
+// checker can then no longer name them to apply its suppressions: keep every
+// shared library loaded for the rest of the run.
+void Keep_Libraries_Loaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> seen;
+    for (std::string line; std::getline(maps, line);) {
+        size_t slash = line.find('/');
+        if (slash == std::string::npos || line.find(".so") == std::string::npos) continue;
+        std::string path = line.substr(slash);
+        if (seen.insert(path).second) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 std::unique_ptr<Canvas> Open(int w, int h) {
     Window_Options options;
     options.Title = "Kael III canvas check";
@@ -64,10 +85,13 @@ std::unique_ptr<Canvas> Open(int w, int h) {
     std::string error;
     auto canvas = Create_GL_Canvas(options, &error);
     EXPECT_TRUE(canvas) << error;
+    if (canvas) Keep_Libraries_Loaded();
     return canvas;
 }
 
-bool Have_Display() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool Have_Display() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
 
 std::vector<uint8_t> Font_Data() {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
@@ -156,13 +180,14 @@ TEST(Gl_Canvas, DrawsTheTestPicture) {
     Expect_Exact(grab, 208, 207, Background);
     // Straight alpha 128 of red 200 over the background.
     const float keep = 1.0f - 128 / 255.0f;
-    Expect_Near(grab, 210, 300, {int(200 * 128 / 255.0f + Background.R * keep), int(Background.G * keep),
-                                 int(Background.B * keep)}, 2);
+    Expect_Near(grab, 210, 300,
+                {int(200 * 128 / 255.0f + Background.R * keep), int(Background.G * keep), int(Background.B * keep)}, 2);
     Expect_Exact(grab, 212, 300, {0, 255, 0});
     Expect_Near(grab, 405, 105, {(255 + Background.R) / 2, (255 + Background.G) / 2, (255 + Background.B) / 2}, 2);
     Expect_Near(grab, 425, 105, {Background.R + 100, Background.G + 50, Background.B}, 1);
     Expect_Near(grab, 445, 105, {Background.R + 50, Background.G + 25, Background.B}, 2);
-    for (auto [x, y] : {std::pair{500, 500}, {600, 500}, {550, 500}, {700, 700}}) Expect_Exact(grab, x, y, {255, 255, 0});
+    for (auto [x, y] : {std::pair{500, 500}, {600, 500}, {550, 500}, {700, 700}})
+        Expect_Exact(grab, x, y, {255, 255, 0});
     for (auto [x, y] : {std::pair{499, 500}, {601, 500}, {550, 499}, {550, 501}, {701, 700}, {700, 701}})
         Expect_Exact(grab, x, y, Background);
     Expect_Exact(grab, 800, 193, {255, 0, 0});
@@ -229,4 +254,29 @@ TEST(Gl_Canvas, OtherWindowSizesFitWithBarsAndMapThePointer) {
     Pixmap grab = canvas->Grab();
     Expect_Pattern(grab, 30, 40);
     Expect_Exact(grab, 29, 40, {0, 0, 0});
+}
+
+TEST(Gl_Canvas, NoDisplayGivesNullAndSaysWhy) {
+    // Point SDL at a display that is not there; the environment comes back after.
+    struct Saved {
+        std::string Name;
+        std::optional<std::string> Value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(name);
+    }
+    setenv("DISPLAY", ":4093", 1);
+    std::string error;
+    auto canvas = Create_GL_Canvas(Window_Options{}, &error);
+    for (const Saved& s : saved) {
+        if (s.Value)
+            setenv(s.Name.c_str(), s.Value->c_str(), 1);
+        else
+            unsetenv(s.Name.c_str());
+    }
+    EXPECT_FALSE(canvas);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }

@@ -1,10 +1,10 @@
 // Contact sheets: every cell of a sheet drawn on a neutral ground with its cell
 // number, so a person can review the art at a glance.
 //
-//   kael3_contact --catalogue CATALOGUE.md --gfx DIR --out DIR   every catalogued sheet
-//   kael3_contact --sheet FILE --cell W H [--first N] --out FILE.png
-//   kael3_contact --flare ROOT --tileset PATH --out FILE.png     tiles of the free art, by id
-//   kael3_contact --flare ROOT --anim PATH --out FILE.png        frames of an animation
+//   content_contact --catalogue CATALOGUE.md --gfx DIR --out DIR   every catalogued sheet
+//   content_contact --sheet FILE --cell W H [--first N] --out FILE.png
+//   content_contact --flare ROOT --tileset PATH --out FILE.png     tiles of the free art, by id
+//   content_contact --flare ROOT --anim PATH --out FILE.png        frames of an animation
 
 #include <algorithm>
 #include <cstdio>
@@ -65,13 +65,15 @@ Image Enlarge(const Image& src, int k) {
 }
 
 bool Sheet_Contact(const std::string& file, int cw, int ch, int first, const std::string& out_path,
-                   std::string& error) {
+                   std::string& error, const std::vector<int>& only = {}, int zoom_override = 0) {
     Image sheet;
     if (!Load_Png(file, sheet, error)) return false;
     std::vector<Entry> entries;
     int zoom = (cw <= 16 && ch <= 16) ? 4 : (cw <= 40 && ch <= 40) ? 2 : 1;
+    if (zoom_override > 0) zoom = zoom_override;
     int cols = std::max(1, sheet.Width / cw), rows = std::max(1, sheet.Height / ch);
     for (int i = 0; i < cols * rows; ++i) {
+        if (!only.empty() && std::find(only.begin(), only.end(), i + first) == only.end()) continue;
         Image cell = Crop(sheet, (i % cols) * cw, (i / cols) * ch, cw, ch);
         entries.push_back({std::to_string(i + first), Enlarge(cell, zoom)});
     }
@@ -104,12 +106,14 @@ bool Single_Contact(const std::vector<std::string>& files, const std::string& ou
     return Save_Png(out_path, out, error);
 }
 
-bool Tileset_Contact(Flare_Data& flare, const std::string& path, const std::string& out_path, std::string& error) {
+bool Tileset_Contact(Flare_Data& flare, const std::string& path, int from, int to, const std::string& out_path,
+                     std::string& error) {
     Flare_Tileset set;
     if (!flare.Load_Tileset(path, set, error)) return false;
     std::vector<Entry> entries;
     int bw = 96, bh = 128;
     for (const auto& [id, r] : set.Tiles) {
+        if (id < from || id > to) continue;
         Image img = flare.Cut(r, error);
         if (img.Empty()) continue;
         // Big pieces are shown reduced; a "*" marks them.
@@ -162,7 +166,7 @@ int Catalogue_Contacts(const std::string& catalogue, const std::string& gfx, con
     std::vector<Md_Section> sections;
     std::string error;
     if (!Read_Markdown_Tables(catalogue, sections, error)) {
-        std::fprintf(stderr, "kael3_contact: %s\n", error.c_str());
+        std::fprintf(stderr, "content_contact: %s\n", error.c_str());
         return 1;
     }
     ::mkdir(out_dir.c_str(), 0755);
@@ -180,7 +184,7 @@ int Catalogue_Contacts(const std::string& catalogue, const std::string& gfx, con
                 int cw = 0, ch = 0;
                 int w = 0, h = 0;
                 if (!Png_Size(path, w, h)) {
-                    std::fprintf(stderr, "kael3_contact: missing %s\n", path.c_str());
+                    std::fprintf(stderr, "content_contact: missing %s\n", path.c_str());
                     ++failed;
                     continue;
                 }
@@ -195,7 +199,7 @@ int Catalogue_Contacts(const std::string& catalogue, const std::string& gfx, con
                 }
                 std::string out = out_dir + "/" + file;
                 if (!Sheet_Contact(path, cw, ch, first, out, error)) {
-                    std::fprintf(stderr, "kael3_contact: %s\n", error.c_str());
+                    std::fprintf(stderr, "content_contact: %s\n", error.c_str());
                     ++failed;
                 } else {
                     ++made;
@@ -211,14 +215,14 @@ int Catalogue_Contacts(const std::string& catalogue, const std::string& gfx, con
                                           singles.begin() + long(std::min(singles.size(), i + 40)));
             std::string out = out_dir + "/singles_" + std::to_string(page) + ".png";
             if (!Single_Contact(part, out, error)) {
-                std::fprintf(stderr, "kael3_contact: %s\n", error.c_str());
+                std::fprintf(stderr, "content_contact: %s\n", error.c_str());
                 ++failed;
             } else {
                 ++made;
             }
         }
     }
-    std::printf("kael3_contact: %d contact sheets in %s (%d problems)\n", made, out_dir.c_str(), failed);
+    std::printf("content_contact: %d contact sheets in %s (%d problems)\n", made, out_dir.c_str(), failed);
     return failed ? 1 : 0;
 }
 
@@ -235,7 +239,7 @@ int main(int argc, char** argv) {
         } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
             opt[a.substr(2)] = argv[++i];
         } else {
-            std::fprintf(stderr, "kael3_contact: unexpected argument %s\n", a.c_str());
+            std::fprintf(stderr, "content_contact: unexpected argument %s\n", a.c_str());
             return 2;
         }
     }
@@ -244,22 +248,25 @@ int main(int argc, char** argv) {
     if (opt.count("catalogue") && opt.count("gfx") && opt.count("out")) {
         return Catalogue_Contacts(opt["catalogue"], opt["gfx"], opt["out"]);
     } else if (opt.count("sheet") && cell_w > 0 && opt.count("out")) {
+        std::vector<int> only;
+        if (opt.count("cells")) Parse_Numbers(opt["cells"], only);
         ok = Sheet_Contact(opt["sheet"], cell_w, cell_h, opt.count("first") ? std::atoi(opt["first"].c_str()) : 0,
-                           opt["out"], error);
+                           opt["out"], error, only, opt.count("zoom") ? std::atoi(opt["zoom"].c_str()) : 0);
     } else if (opt.count("flare") && opt.count("tileset") && opt.count("out")) {
         Flare_Data flare(opt["flare"]);
-        ok = Tileset_Contact(flare, opt["tileset"], opt["out"], error);
+        ok = Tileset_Contact(flare, opt["tileset"], opt.count("from") ? std::atoi(opt["from"].c_str()) : 0,
+                             opt.count("to") ? std::atoi(opt["to"].c_str()) : 1 << 30, opt["out"], error);
     } else if (opt.count("flare") && opt.count("anim") && opt.count("out")) {
         Flare_Data flare(opt["flare"]);
         ok = Anim_Contact(flare, opt["anim"], opt.count("section") ? opt["section"] : std::string(), opt["out"], error);
     } else {
-        std::fprintf(stderr, "usage: kael3_contact --catalogue FILE --gfx DIR --out DIR\n"
-                             "       kael3_contact --sheet FILE --cell W H [--first N] --out FILE\n"
-                             "       kael3_contact --flare ROOT (--tileset PATH | --anim PATH) --out FILE\n");
+        std::fprintf(stderr, "usage: content_contact --catalogue FILE --gfx DIR --out DIR\n"
+                             "       content_contact --sheet FILE --cell W H [--first N] --out FILE\n"
+                             "       content_contact --flare ROOT (--tileset PATH | --anim PATH) --out FILE\n");
         return 2;
     }
     if (!ok) {
-        std::fprintf(stderr, "kael3_contact: %s\n", error.c_str());
+        std::fprintf(stderr, "content_contact: %s\n", error.c_str());
         return 1;
     }
     return 0;

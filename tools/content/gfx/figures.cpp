@@ -27,9 +27,9 @@ struct Frame_Ref {
     int Frame = 0;
 };
 
-// The free art numbers its directions counter-clockwise from west (0 west,
-// 2 south, 4 east, 6 north); ours run clockwise from north (1 north, 5 south).
-int Flare_Direction(int facing) { return ((7 - facing) % 8 + 8) % 8; }
+// The free art numbers its directions counter-clockwise from east (0 east,
+// 2 north, 4 west, 6 south); ours run clockwise from north (1 north, 3 east).
+int Flare_Direction(int facing) { return ((3 - facing) % 8 + 8) % 8; }
 
 const Sprite_Rect* Find_Frame(const Flare_Animation& a, const Frame_Ref& ref, int dir) {
     const Sprite_Rect* r = a.Find(ref.Section, ref.Frame, dir);
@@ -56,7 +56,7 @@ std::string First_Section(const Flare_Animation& a, std::initializer_list<const 
 
 // The standard frames of a creature: 0-1 idle, 2-10 walk, 11-13 attack, 14 hit, 15-16 dying.
 std::vector<Frame_Ref> Creature_Map(const Flare_Animation& a, int frames, const std::string& attack_pref) {
-    std::vector<Frame_Ref> m(size_t(frames));
+    std::vector<Frame_Ref> m(static_cast<size_t>(frames));
     std::string stance = First_Section(a, {"stance", "run"});
     std::string run = First_Section(a, {"run", "stance"});
     std::string attack = First_Section(a, {attack_pref.c_str(), "swing", "melee", "shoot", "ranged", "cast", "stance"});
@@ -200,24 +200,82 @@ bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& w, std::stri
     Options o = Parse_Options(w, 2);
     int frames = int(Option_Float(o, "frames", 15));
     int xoff = int(Option_Float(o, "xoff", 0)), yoff = int(Option_Float(o, "yoff", 0));
-    if (frames < 1 || frames > 40 || xoff < 0 || yoff < 0 || xoff > 256 || yoff > 256 || !o.count("anim")) {
-        error = w[1] + ": creature needs frames=1..40, xoff, yoff and anim=";
+    if (frames < 1 || frames > 40 || xoff < 0 || yoff < 0 || xoff > 256 || yoff > 256 ||
+        (!o.count("anim") && !o.count("layers") && !o.count("gen"))) {
+        error = w[1] + ": creature needs frames=1..40, xoff, yoff and anim=, layers= or gen=";
         return false;
     }
-    const Flare_Animation* a = ctx.Animation(o["anim"], error);
-    if (!a) return false;
-    auto map = Creature_Map(*a, frames, o.count("attack") ? o["attack"] : "swing");
-    if (o.count("map") && !Apply_Map_Option(map, o["map"], error)) return false;
+    // One animation, or several layered like the hero's (people dressed from the hero's wardrobe).
+    std::vector<std::pair<std::string, const Flare_Animation*>> layers;
+    if (o.count("anim")) {
+        const Flare_Animation* a = ctx.Animation(o["anim"], error);
+        if (!a) return false;
+        layers.push_back({"main", a});
+    } else if (o.count("layers")) {
+        for (const auto& item : Split(o["layers"], ',')) {
+            auto c = item.find(':');
+            if (c == std::string::npos) {
+                error = "layers entries are TYPE:PATH, not " + item;
+                return false;
+            }
+            const Flare_Animation* a = ctx.Animation(item.substr(c + 1), error);
+            if (!a) return false;
+            layers.push_back({item.substr(0, c), a});
+        }
+    }
     int cw = 64 + xoff, ch = 64 + yoff;
     float s = Scale_Option(o);
     float gx = cw / 2.0f + Option_Float(o, "dx", 0), gy = 48.0f + yoff + Option_Float(o, "dy", 0);
     Image sheet(cw * frames, ch * 8);
-    for (int facing = 1; facing <= 8; ++facing)
+    if (o.count("gen")) {
+        const Generator* g = Find_Generator(o["gen"]);
+        if (!g) {
+            error = "no generator " + o["gen"];
+            return false;
+        }
+        for (int facing = 1; facing <= 8; ++facing)
+            for (int f = 0; f < frames; ++f) {
+                Gen_Args args;
+                args.Name = o["gen"];
+                args.Number = f + 100 * facing;
+                args.Width = cw;
+                args.Height = ch;
+                args.Params = o;
+                args.Params["ground_x"] = std::to_string(gx);
+                args.Params["ground_y"] = std::to_string(gy);
+                args.Ctx = &ctx;
+                Image cell;
+                if (!(*g)(args, cell, error)) return false;
+                Apply_Colour_Options(cell, o);
+                Draw_Over(sheet, cell, f * cw, (facing - 1) * ch);
+            }
+        return ctx.Save(w[1], sheet, error);
+    }
+    auto map = Creature_Map(*layers.front().second, frames, o.count("attack") ? o["attack"] : "swing");
+    if (o.count("map") && !Apply_Map_Option(map, o["map"], error)) return false;
+    auto order = Layer_Order(ctx);
+    for (int facing = 1; facing <= 8; ++facing) {
+        int dir = Flare_Direction(facing);
+        const auto& ord = order[size_t(dir)];
+        auto rank = [&](const std::string& t) {
+            auto it = std::find(ord.begin(), ord.end(), t);
+            return it == ord.end() ? int(ord.size()) : int(it - ord.begin());
+        };
+        auto sorted = layers;
+        if (sorted.size() > 1)
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
         for (int f = 0; f < frames; ++f) {
             Image cell(cw, ch);
-            if (!Draw_Frame(ctx, cell, *a, map[size_t(f)], Flare_Direction(facing), s, gx, gy, o, error)) return false;
+            for (const auto& [type, anim] : sorted) {
+                Options colour = o;
+                for (const auto& [k, v] : o)
+                    if (k.rfind(type + ".", 0) == 0) colour[k.substr(type.size() + 1)] = v;
+                if (!Draw_Frame(ctx, cell, *anim, map[size_t(f)], dir, s, gx, gy, colour, error)) return false;
+            }
             Draw_Over(sheet, cell, f * cw, (facing - 1) * ch);
         }
+    }
     return ctx.Save(w[1], sheet, error);
 }
 

@@ -1,4 +1,4 @@
-// kael3_gfx --recipe FILE --flare MODS --out GFXDIR --stamp FILE
+// content_gfx --recipe FILE --flare MODS --out GFXDIR --stamp FILE
 // Runs one picture recipe (see gfx.hpp for the language).
 
 #include <chrono>
@@ -31,7 +31,7 @@ bool Make_Dirs(const std::string& path) {
 
 void Load_Face(Face& f, const char* path) {
     std::string error;
-    if (!f.Load(path, error)) std::fprintf(stderr, "kael3_gfx: warning: %s (text drawn without it)\n", error.c_str());
+    if (!f.Load(path, error)) std::fprintf(stderr, "content_gfx: warning: %s (text drawn without it)\n", error.c_str());
 }
 
 } // namespace
@@ -45,16 +45,16 @@ int main(int argc, char** argv) {
         else if (a == "--out") out_dir = argv[i + 1];
         else if (a == "--stamp") stamp = argv[i + 1];
         else {
-            std::fprintf(stderr, "kael3_gfx: unknown option %s\n", a.c_str());
+            std::fprintf(stderr, "content_gfx: unknown option %s\n", a.c_str());
             return 2;
         }
     }
     if (recipe.empty() || flare_root.empty() || out_dir.empty()) {
-        std::fprintf(stderr, "usage: kael3_gfx --recipe FILE --flare MODS --out DIR [--stamp FILE]\n");
+        std::fprintf(stderr, "usage: content_gfx --recipe FILE --flare MODS --out DIR [--stamp FILE]\n");
         return 2;
     }
     if (!Make_Dirs(out_dir)) {
-        std::fprintf(stderr, "kael3_gfx: cannot create %s\n", out_dir.c_str());
+        std::fprintf(stderr, "content_gfx: cannot create %s\n", out_dir.c_str());
         return 1;
     }
     auto start = std::chrono::steady_clock::now();
@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
 
     std::string error;
     if (!Run_Sheets(ctx, recipe, error)) {
-        std::fprintf(stderr, "kael3_gfx: %s\n", error.c_str());
+        std::fprintf(stderr, "content_gfx: %s\n", error.c_str());
         return 1;
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("kael3_gfx: %s: %d pictures in %.1f s\n", recipe.substr(recipe.find_last_of('/') + 1).c_str(),
+    std::printf("content_gfx: %s: %d pictures in %.1f s\n", recipe.substr(recipe.find_last_of('/') + 1).c_str(),
                 ctx.Written, secs);
     if (!stamp.empty()) {
         auto slash = stamp.find_last_of('/');
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         std::ofstream s(stamp);
         s << ctx.Written << "\n";
         if (!s) {
-            std::fprintf(stderr, "kael3_gfx: cannot write %s\n", stamp.c_str());
+            std::fprintf(stderr, "content_gfx: cannot write %s\n", stamp.c_str());
             return 1;
         }
     }

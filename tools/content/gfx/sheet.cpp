@@ -85,6 +85,24 @@ float Scale_Of(const Options& o, float fallback) {
 // Places a ground-anchored piece (tile or animation frame) on the cell.
 void Place_Piece(Image& cell, Image piece, float ox, float oy, const Sheet& sh, const Options& o) {
     float s = Scale_Of(o, sh.Scale);
+    if (o.count("centre")) {
+        // Centred on the cell instead of standing on the ground (projectiles, icons).
+        int x0, y0, x1, y1;
+        if (Opaque_Bounds(piece, x0, y0, x1, y1, 4)) {
+            piece = Crop(piece, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+            Options c = o;
+            c.erase("centre");
+            c.erase("at");
+            Sheet mid = sh;
+            mid.Ax = sh.Cw / 2.0f;
+            mid.Ay = sh.Ch / 2.0f;
+            Place_Piece(cell, piece, piece.Width / 2.0f, piece.Height / 2.0f, mid, c);
+        }
+        return;
+    }
+    // "origin=X,Y" overrides the piece's own ground point (the free art draws water a tile low).
+    auto org = o.find("origin");
+    if (org != o.end()) Parse_Pair(org->second, ox, oy);
     float ax = sh.Ax, ay = sh.Ay;
     auto at = o.find("at");
     if (at != o.end()) Parse_Pair(at->second, ax, ay);
@@ -121,9 +139,22 @@ bool Render_Layer(Gfx_Context& ctx, const Sheet& sh, int number, const Layer& la
             error = "no tile " + w[2] + " in " + w[1];
             return false;
         }
-        Image piece = ctx.Flare->Cut(it->second, error);
+        Sprite_Rect r = it->second;
+        if (layer.Opt.count("frame")) {
+            // A frame of an animated tile.
+            auto fr = set->Frames.find(it->first);
+            int n = int(Option_Float(layer.Opt, "frame", 0));
+            if (fr == set->Frames.end() || fr->second.empty()) {
+                error = "tile " + w[2] + " of " + w[1] + " is not animated";
+                return false;
+            }
+            n = ((n % int(fr->second.size())) + int(fr->second.size())) % int(fr->second.size());
+            r.X = fr->second[size_t(n)].first;
+            r.Y = fr->second[size_t(n)].second;
+        }
+        Image piece = ctx.Flare->Cut(r, error);
         if (piece.Empty()) return false;
-        Place_Piece(cell, piece, float(it->second.Ox), float(it->second.Oy), sh, layer.Opt);
+        Place_Piece(cell, piece, float(r.Ox), float(r.Oy), sh, layer.Opt);
         return true;
     }
     if (kind == "anim" && w.size() >= 5) {
@@ -163,6 +194,15 @@ bool Render_Layer(Gfx_Context& ctx, const Sheet& sh, int number, const Layer& la
         }
         Image piece = ctx.Flare->Cut(r, error);
         if (piece.Empty()) return false;
+        if (kind == "icon" && !layer.Opt.count("keep_black")) {
+            // The free art's item icons sit on black: fade it out so ours sit on any ground.
+            for (int y = 0; y < piece.Height; ++y)
+                for (int x = 0; x < piece.Width; ++x) {
+                    uint8_t* p = piece.At(x, y);
+                    int m = std::max({p[0], p[1], p[2]});
+                    if (m < 28) p[3] = uint8_t(p[3] * m / 28);
+                }
+        }
         float ox = float(r.Ox), oy = float(r.Oy);
         Options o = layer.Opt;
         // "fit=W,H" scales the piece to fit that box, centred on the anchor.
@@ -339,6 +379,22 @@ void Apply_Colour_Options(Image& img, const Options& o) {
     if (o.count("tint") && Parse_Colour(o.at("tint"), rgb)) Tint(img, Hex(rgb));
     if (o.count("tone") && Parse_Colour(o.at("tone"), rgb)) Grey_Tint(img, Hex(rgb), Option_Float(o, "tone_amount", 1));
     if (o.count("alpha")) Multiply_Alpha(img, Option_Float(o, "alpha", 1));
+    if (o.count("snow")) {
+        // Snow settles on the upper edges of branches and in flecks.
+        float amount = Option_Float(o, "snow", 0.7f);
+        Image src = img;
+        for (int y = 0; y < img.Height; ++y)
+            for (int x = 0; x < img.Width; ++x) {
+                const uint8_t* p = src.At(x, y);
+                if (p[3] < 100) continue;
+                int above = y >= 3 ? src.At(x, y - 3)[3] : 0;
+                float edge = std::clamp((p[3] - above) / 255.0f, 0.0f, 1.0f);
+                float fleck = Hash01(x / 2, y / 2, 77) > 0.8f ? 0.5f : 0.0f;
+                float k = std::clamp((edge + fleck) * amount, 0.0f, 0.9f);
+                Rgba c = src.Get(x, y);
+                img.Set(x, y, Mix(c, {0.93f, 0.95f, 1.0f, c.A}, k));
+            }
+    }
 }
 
 float Gen_Args::Num(const std::string& key, float fallback) const { return Option_Float(Params, key, fallback); }
@@ -433,14 +489,16 @@ bool Run_Sheets(Gfx_Context& ctx, const std::string& recipe_path, std::string& e
             sh.Ay = sh.Ch / 2.0f;
             if (sh.Cw <= 0 || sh.Ch <= 0 || sh.Cw > 4096 || sh.Ch > 4096) return fail("bad size");
             Layer l;
-            size_t opt_from = 4;
-            // The source runs up to the first key=value word.
-            while (opt_from < w.size() && w[opt_from].find('=') == std::string::npos) ++opt_from;
-            l.Source.assign(w.begin() + 3, w.begin() + long(opt_from));
+            size_t opt_from = 5;
+            // The source runs up to the first option word.
+            while (opt_from < w.size() && w[opt_from].find('=') == std::string::npos && w[opt_from] != "flip" &&
+                   w[opt_from] != "squeeze" && w[opt_from] != "add" && w[opt_from] != "centre")
+                ++opt_from;
+            l.Source.assign(w.begin() + 4, w.begin() + long(opt_from));
             l.Opt = Parse_Options(w, opt_from);
             // Generators take their own key=value words.
             if (l.Source[0] == "gen") {
-                l.Source.assign(w.begin() + 3, w.end());
+                l.Source.assign(w.begin() + 4, w.end());
                 l.Opt.clear();
             }
             sh.Cells[0].push_back(l);
@@ -476,7 +534,7 @@ bool Run_Sheets(Gfx_Context& ctx, const std::string& recipe_path, std::string& e
                 opt_from = w.size(); // a generator reads every key=value itself
             } else {
                 while (opt_from < w.size() && w[opt_from].find('=') == std::string::npos && w[opt_from] != "flip" &&
-                       w[opt_from] != "squeeze" && w[opt_from] != "add")
+                       w[opt_from] != "squeeze" && w[opt_from] != "add" && w[opt_from] != "centre")
                     ++opt_from;
             }
             l.Source.assign(w.begin() + long(src), w.begin() + long(opt_from));

@@ -196,6 +196,14 @@ bool Flare_Data::Load_Tileset(const std::string& path, Flare_Tileset& out, std::
             r.Ox = To_Int(v[5]);
             r.Oy = To_Int(v[6]);
             out.Tiles[To_Int(v[0])] = r;
+        } else if (key == "animation") {
+            // animation=ID;x,y,duration;x,y,duration;...
+            auto parts = Split(value, ';');
+            int id = To_Int(parts[0]);
+            for (size_t i = 1; i < parts.size(); ++i) {
+                auto v = Split(parts[i], ',');
+                if (v.size() >= 2) out.Frames[id].push_back({To_Int(v[0]), To_Int(v[1])});
+            }
         }
     }
     return true;

@@ -35,6 +35,8 @@ struct Flare_Animation {
 
 struct Flare_Tileset {
     std::map<int, Sprite_Rect> Tiles;
+    // Animated tiles: the picture positions of each frame (same size and ground point as the tile).
+    std::map<int, std::vector<std::pair<int, int>>> Frames;
 };
 
 // The folder holding the mods ("/usr/share/games/flare/mods"). A path such as

@@ -229,14 +229,23 @@ void Place_Scaled(Image& dst, const Image& src_in, float ox, float oy, float s, 
         Draw_Over(dst, *src, int(std::lround(fx)), int(std::lround(fy)));
         return;
     }
-    int tx = int(std::floor(fx)) - 3;
-    int ty = int(std::floor(fy)) - 3;
-    int tw = int(std::ceil(src->Width * s)) + 7;
-    int th = int(std::ceil(src->Height * s)) + 7;
+    // A transparent margin round the source keeps every output pixel's filter
+    // inside the input, as the resampler requires.
+    int pad = int(std::ceil(4.0f / s)) + 4;
+    Image padded(src->Width + 2 * pad, src->Height + 2 * pad);
+    for (int y = 0; y < src->Height; ++y)
+        std::copy(src->At(0, y), src->At(0, y) + src->Width * 4, padded.At(pad, y + pad));
+    float px = fx - pad * s, py = fy - pad * s; // where the padded picture's corner lands
+    int tx = int(std::floor(px)) + 1;
+    int ty = int(std::floor(py)) + 1;
+    int tw = int(std::floor(padded.Width * s)) - 2;
+    int th = int(std::floor(padded.Height * s)) - 2;
+    if (tw <= 0 || th <= 0) return;
     Image tmp(tw, th);
-    stbir_resize_subpixel(src->Pixels.data(), src->Width, src->Height, src->Width * 4, tmp.Pixels.data(), tw, th,
-                          tw * 4, STBIR_TYPE_UINT8, 4, 3, 0, STBIR_EDGE_ZERO, STBIR_EDGE_ZERO, STBIR_FILTER_MITCHELL,
-                          STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_SRGB, nullptr, s, s, fx - float(tx), fy - float(ty));
+    stbir_resize_subpixel(padded.Pixels.data(), padded.Width, padded.Height, padded.Width * 4, tmp.Pixels.data(), tw,
+                          th, tw * 4, STBIR_TYPE_UINT8, 4, 3, 0, STBIR_EDGE_ZERO, STBIR_EDGE_ZERO,
+                          STBIR_FILTER_MITCHELL, STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_SRGB, nullptr, s, s,
+                          float(tx) - px, float(ty) - py);
     Draw_Over(dst, tmp, tx, ty);
 }
 

@@ -1,0 +1,103 @@
+// A creature phase of 200 wandering creatures on one map: every creature
+// chooses its step and starts it (a random wander for most, a greedy path
+// step home or toward the player for the rest). Between phases the steps are
+// finished outside the timing, so each phase starts from idle creatures.
+
+#include "core/game.hpp"
+#include "creatures/entity.hpp"
+#include "creatures/movement.hpp"
+#include "platform/audio.hpp"
+#include "platform/canvas.hpp"
+#include "platform/clock.hpp"
+#include "platform/files.hpp"
+#include "platform/input.hpp"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct TBench_Game {
+    platform::Files Files;
+    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
+    platform::Scripted_Input Input;
+    platform::Null_Audio Audio;
+    platform::Manual_Clock Clock;
+    TGame G{TPlatform{Files, *Canvas, Input, Audio, Clock}};
+
+    TBench_Game() {
+        // An outdoor map: grass with scattered trees, rocks, a pond and walls.
+        for (int i = 0; i < MAP_TILE_COUNT; ++i) {
+            TTile& t = G.Map_Tiles[size_t(i)];
+            t = TTile{};
+            t.Base = 1 + (i * 7) % 20;
+            if (i % 23 == 0) t.Obj = 251, t.Barrier = 1;
+            if (i % 97 == 0) t.Barrier = 2;
+            if (i % 131 == 0) t.Tile_Code = 5;
+            int x = Tile_Column(i), y = Tile_Row(i);
+            if (x >= 40 && x < 48 && y >= 90 && y < 110) t.Base = 112;
+        }
+        G.Map_Tiles[0].Barrier = 1;
+        G.Player->Set_Tile(Tile_Index(50, 100));
+        G.Player->UpdateZones();
+        G.Map_Tiles[size_t(G.Player->Tile)].Set_Flag(TILE_OCCUPIED);
+        for (int n = 0; n < 200; ++n) {
+            int tile = Find_Free_Tile(G.Map_Tiles, Tile_Index(5 + (n * 37) % 90, 4 + (n * 53) % 192));
+            auto e = std::make_shared<TEntity>();
+            e->ID = 1 + n % 40;
+            e->Directions = 8;
+            e->FrameCount = 15;
+            e->Mobility = MOBILITY_WALKS;
+            e->MoveSpeed = 2.0f;
+            e->AnimRate = 2;
+            e->XoFF = n % 10 == 0 ? 64 : 0; // a few large ones
+            e->SND_WALK = "step";
+            e->Set_Tile(tile);
+            e->HomeTile = tile;
+            e->UpdateZones();
+            G.Map_Tiles[size_t(tile)].Set_Flag(TILE_OCCUPIED);
+            G.Entity_List.push_back(e);
+        }
+    }
+
+    void Phase() {
+        const int player = G.Player->Tile;
+        for (const auto& e : G.Entity_List) {
+            if (e->Action != ACTION_IDLE) continue;
+            int roll = G.Random.Rand(1, 6);
+            if (roll <= 4)
+                e->MoveRandom(G);
+            else if (roll == 5)
+                e->FindPath(G, e->HomeTile);
+            else
+                e->FindPath(G, player);
+        }
+    }
+
+    void Finish_Steps() {
+        for (const auto& e : G.Entity_List)
+            if (e->Action == ACTION_WALK) {
+                e->Travel_Dir = 0;
+                e->Ent_Slide_X = e->Ent_Slide_Y = 0.0f;
+                Creature_Arrival(G, *e);
+            }
+    }
+};
+
+void BM_Creature_Phase_200(benchmark::State& state) {
+    TBench_Game b;
+    int64_t started = 0;
+    for (auto _ : state) {
+        b.Phase();
+        state.PauseTiming();
+        for (const auto& e : b.G.Entity_List) started += e->Action == ACTION_WALK;
+        b.Finish_Steps();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+    // How many of the 200 set off per phase: the phase does real work.
+    state.counters["steps_per_phase"] = benchmark::Counter(double(started), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Creature_Phase_200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,141 @@
+// Leaving a map for its neighbour: the old map written into the cache, the new
+// one read (tiles, objects with their contents, creatures, automap picture).
+// The "ratio" counter compares it with merely copying the arriving map's files
+// on the same disk, measured in the same run.
+
+#include "core/game.hpp"
+#include "platform/audio.hpp"
+#include "platform/canvas.hpp"
+#include "platform/clock.hpp"
+#include "platform/files.hpp"
+#include "platform/input.hpp"
+#include "world/map_files.hpp"
+#include "world/map_load.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A map about as busy as a town: every tile floored, scattered props and
+// walls, 150 objects (half of them filled containers), 30 creatures.
+void Write_Busy_Map(const fs::path& folder, const std::string& name) {
+    TMap_File m;
+    m.Header.Map_Display_Name = "Bench " + name;
+    m.Header.Parallax_Image = "EMPTY";
+    m.Header.Entry_Tile = 10050;
+    m.Header.Map_Flags = 334;
+    m.Header.Cloud_X = -50;
+    m.Header.Cloud_Y = -400;
+    m.Tiles.assign(MAP_TILE_COUNT, TTile{});
+    for (int i = 0; i < MAP_TILE_COUNT; ++i) {
+        TTile& t = m.Tiles[size_t(i)];
+        t.Base = 1 + (i * 7) % 60;
+        if (i % 11 == 0) t.Base_Decal = 8 + i % 7;
+        if (i % 17 == 0) t.Obj = 97 + i % 20;
+        if (i % 89 == 0) t.Obj = 320 + i % 8, t.Barrier = 1;
+    }
+    for (int n = 0; n < 150; ++n) {
+        auto o = std::make_shared<TTInfo>();
+        o->Tile = 2000 + n * 97;
+        o->Description = n % 2 ? "a sturdy chest." : "a wooden door.";
+        o->Script = n % 5 == 0 ? "msg (Something stirs.)" : "";
+        o->State = 1;
+        for (size_t k = 0; k < 8; ++k) o->Item[k].Description = n % 2 ? "RANDOM" : "EMPTY";
+        m.Tiles[size_t(o->Tile)].Tile_Code = n % 2 ? 2 : 5;
+        m.Objects.push_back(o);
+    }
+    platform::Writer map, ent;
+    Write_Map_File(map, TMap_Source::Pack, m.Header, m.Tiles, m.Objects);
+    for (int n = 0; n < 30; ++n) {
+        TEnt_Record r;
+        r.ID = 1 + n % 3;
+        r.X = 10 + (n * 7) % 80;
+        r.Y = 20 + (n * 13) % 160;
+        r.Facing = 1 + n % 8;
+        Write_Ent_Record(ent, TMap_Source::Pack, r);
+    }
+    platform::Files::Write_File((folder / (name + ".map")).string(), map.Bytes());
+    platform::Files::Write_File((folder / (name + ".ent")).string(), ent.Bytes());
+}
+
+struct TBench_World {
+    platform::Files Files;
+    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
+    platform::Scripted_Input Input;
+    platform::Null_Audio Audio;
+    platform::Manual_Clock Clock;
+    fs::path Folder = fs::temp_directory_path() / ("kael3_bench_maps_" + std::to_string(::getpid()));
+    std::unique_ptr<TGame> G;
+
+    TBench_World() {
+        fs::remove_all(Folder);
+        for (const char* sub : {"maps", "data", "gfx", "save/tmp", "copy"}) fs::create_directories(Folder / sub);
+        std::ofstream csv(Folder / "data/entities.csv");
+        for (int kind = 1; kind <= 3; ++kind)
+            csv << "Beast " << kind << "," << kind << ",2,8,9,0,0,0,,0,1,30,0,0,0,0,0,1.0,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,*,*,*,*,*,*\n";
+        csv.close();
+        Write_Busy_Map(Folder / "maps", "5050");
+        Write_Busy_Map(Folder / "maps", "5049");
+        G = std::make_unique<TGame>(TPlatform{Files, *Canvas, Input, Audio, Clock});
+        G->Maps_Path = (Folder / "maps/").string();
+        G->Data_Path = (Folder / "data/").string();
+        G->Gfx_Path = (Folder / "gfx/").string();
+        G->Game_System.SavePath = (Folder / "save/").string();
+        Load_Map(*G, "5050", 0, 0);
+    }
+    ~TBench_World() {
+        G.reset();
+        std::error_code ec;
+        fs::remove_all(Folder, ec);
+    }
+
+    // One step off the edge: north from 5050, south from 5049.
+    void Cross() {
+        TEntity& P = *G->Player;
+        const bool north = G->Map.Map_File_Name == "5050";
+        G->Map_Tiles[size_t(P.Tile)].Clear_Flag(TILE_OCCUPIED);
+        P.Set_Tile(north ? 150 : 19950);
+        if (Map_Transition(*G, north ? 1 : 3) != 1) std::abort();
+        ++G->Game_System.TGTurns;
+    }
+
+    // Copying the files of the map the player arrives on.
+    double Copy_Seconds(const std::string& name) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const char* ext : {".map", ".ent", ".opq"}) {
+            const fs::path from = Folder / "save/tmp" / (name + ext);
+            platform::Files::Copy_File(from.string(), (Folder / "copy" / (name + ext)).string());
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+void BM_Map_Transition(benchmark::State& state) {
+    TBench_World w;
+    w.Cross(); // both maps are in the cache from here on
+    w.Cross();
+    double cross = 0, copy = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.Cross();
+        cross += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        copy += w.Copy_Seconds(w.G->Map.Map_File_Name);
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["copy_ms"] = benchmark::Counter(copy * 1000.0 / n);
+    state.counters["ratio"] = benchmark::Counter(copy > 0 ? cross / copy : 0.0);
+}
+
+} // namespace
+
+BENCHMARK(BM_Map_Transition)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
