@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libopenal-dev libzip-dev zlib1g-dev libpng-dev libfreetype-dev
   libvorbis-dev libogg-dev nlohmann-json3-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri zip unzip
+  xvfb xauth libgl1-mesa-dri zip unzip python3
   flare-game
   fonts-averia-serif-gwf fonts-unifont fonts-atarismall fonts-klaudia-berenika fonts-gamaliel fonts-dejavu-core
 )
@@ -34,6 +34,9 @@ install_missing() {
   "${sudo[@]}" apt-get update -q </dev/null
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
+
+# Compile caches are shared between checkouts in different folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 build() {
   local preset="$1"

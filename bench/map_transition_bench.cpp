@@ -13,12 +13,10 @@
 #include "world/map_load.hpp"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +65,8 @@ void Write_Busy_Map(const fs::path& folder, const std::string& name) {
 }
 
 struct TBench_World {
+    // A world of two synthetic maps; or, with pack_maps, the compiled maps 5050
+    // and 5049 with the real creature table and pictures of the build.
     platform::Files Files;
     std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
     platform::Scripted_Input Input;
@@ -75,12 +75,13 @@ struct TBench_World {
     fs::path Folder = fs::temp_directory_path() / ("kael3_bench_maps_" + std::to_string(::getpid()));
     std::unique_ptr<TGame> G;
 
-    TBench_World() {
+    explicit TBench_World(bool pack_maps = false) {
         fs::remove_all(Folder);
         for (const char* sub : {"maps", "data", "gfx", "save/tmp", "copy"}) fs::create_directories(Folder / sub);
         std::ofstream csv(Folder / "data/entities.csv");
         for (int kind = 1; kind <= 3; ++kind)
-            csv << "Beast " << kind << "," << kind << ",2,8,9,0,0,0,,0,1,30,0,0,0,0,0,1.0,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,*,*,*,*,*,*\n";
+            csv << "Beast " << kind << "," << kind
+                << ",2,8,9,0,0,0,,0,1,30,0,0,0,0,0,1.0,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,*,*,*,*,*,*\n";
         csv.close();
         Write_Busy_Map(Folder / "maps", "5050");
         Write_Busy_Map(Folder / "maps", "5049");
@@ -88,6 +89,12 @@ struct TBench_World {
         G->Maps_Path = (Folder / "maps/").string();
         G->Data_Path = (Folder / "data/").string();
         G->Gfx_Path = (Folder / "gfx/").string();
+        if (pack_maps) {
+            const fs::path staging = fs::path(KAEL3_BINARY_DIR) / "staging";
+            G->Maps_Path = (staging / "maps/").string();
+            G->Data_Path = (fs::path(KAEL3_SOURCE_DIR) / "content/data/").string();
+            G->Gfx_Path = (staging / "gfx/").string();
+        }
         G->Game_System.SavePath = (Folder / "save/").string();
         Load_Map(*G, "5050", 0, 0);
     }
@@ -112,14 +119,19 @@ struct TBench_World {
         const auto start = std::chrono::steady_clock::now();
         for (const char* ext : {".map", ".ent", ".opq"}) {
             const fs::path from = Folder / "save/tmp" / (name + ext);
-            platform::Files::Copy_File(from.string(), (Folder / "copy" / (name + ext)).string());
+            fs::copy_file(from, Folder / "copy" / (name + ext), fs::copy_options::overwrite_existing);
         }
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 };
 
 void BM_Map_Transition(benchmark::State& state) {
-    TBench_World w;
+    const bool pack_maps = state.range(0) == 1;
+    if (pack_maps && !fs::exists(fs::path(KAEL3_BINARY_DIR) / "staging/maps/5049.map")) {
+        state.SkipWithError("the compiled maps are not built");
+        return;
+    }
+    TBench_World w(pack_maps);
     w.Cross(); // both maps are in the cache from here on
     w.Cross();
     double cross = 0, copy = 0;
@@ -138,4 +150,6 @@ void BM_Map_Transition(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Map_Transition)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+// Argument 0: synthetic busy maps; 1: the compiled maps of the pack (5050, 5049)
+// with the real creature table and sprite sheets.
+BENCHMARK(BM_Map_Transition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -8,11 +8,13 @@
 #include "creatures/entity.hpp"
 #include "items/master_items.hpp"
 #include "render/messages.hpp"
+#include "render/render_state.hpp"
 #include "ui/pointer.hpp"
 #include "world/map_header.hpp"
 #include "world/map_object.hpp"
 #include "world/tiles.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,6 +113,22 @@ struct TGame {
     int Game_In_Progress = 0;
     int Frames_Presented = 0;
     int Screenshot_Taken = 0; // captures written this run, for tests
+
+    // --- what the pointer is over; the map view finds the creature and the
+    // map object while drawing, the commands read them the next frame
+    std::weak_ptr<TEntity> Hover_Entity;
+    int Bash_Tile = 0;        // tile of the hovered map object, 0 for none
+    int Hovered_Slot = 0;     // inventory slot under the pointer, 0 for none
+    std::string Console_Last; // the developer console's last line
+
+    // --- the map view: the rest of what the renderer finds under the pointer
+    // each frame, the hit shake and the menu-bar flashes it shows, and its
+    // hooks and memory (render/render_state.hpp)
+    int Hover_Object_X = 0, Hover_Object_Y = 0; // drawing position of the Bash_Tile object
+    int Hover_Object_Layer = 0;                 // 1 object layer, 2 wall or decal layer
+    std::array<int, 2> Hit_Marker{};            // tile of the map object hit last, 60 Hz tick of the hit
+    std::array<float, 14> Button_Flash{};       // menu-bar buttons 0 (torch) to 13 flash while above 0
+    TRender_View View;
 
     // The image loaded at start-up under this file name, or null.
     platform::Image* Image(const std::string& file) const;

@@ -14,6 +14,14 @@ struct TSystem {
 
     // --- map view bounds (renderer)
     int RendXmin = -1, RendXmax = 16, RendYmin = -4, RendYmax = 44;
+    int RendXOffset = 0;  // extra horizontal shift of the map, decaying by a fifth a frame
+    float FogFade = 0.0f; // alpha of the fog over the map view
+    int Level_Notify = 0; // the level-up button pulses
+
+    // --- game options 1 to 11 (index 0 unused): volumes, graphics, grid,
+    // compass, day dial, brightness, challenge messages
+    int NumberOfOptions = 11;
+    std::array<int, 12> GameOption{0, 80, 30, 70, 30, 1, 0, 0, 0, 1, 0, 0};
 
     // --- game loop and turns
     int GameMode = 0;
@@ -32,6 +40,14 @@ struct TSystem {
     int GUI_Mode = 0;
     float PulseAlpha = 0;
     int DevMode = 0, GodMode = 0;
+
+    // --- player interface
+    int CombatMode = 0;                // 0 NORMAL, 1 POWER, 2 FINESSE, 3 PARRY
+    int TipCount = 0;                  // the last playing tip shown, 0 to 21
+    int Challenges = 0;                // bit n: challenge n still intact (1 to 13)
+    std::array<int, 10> GameStats{};   // game statistics 1 to 9
+    std::array<int, 11> Message{};     // once-only warnings; 1: the parry warnings
+    int TotalSecs = 0, ClickStart = 0; // play seconds up to the last save; 60 Hz tick count then
 
     // --- world clock
     int TGTurns = 0;

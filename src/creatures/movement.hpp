@@ -41,8 +41,8 @@ void Creature_Arrival(TGame& G, TEntity& e);
 // Once a frame: walking creatures slide on, idle ones breathe (frames 0 and 1).
 void Update_Creature_Movement(TGame& G);
 
-// One frame of the player's step while the view has no scrolling of its own:
-// slides the player and arrives when the step is done.
+// One frame of the player's step: walking frames and footsteps; the view
+// glides the step and the player arrives when it is done (Glide_View).
 void Player_Walk_Frame(TGame& G);
 
 // The player's step is complete on new_tile: tile bits move, the surroundings

@@ -9,6 +9,7 @@
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
 #include "render/messages.hpp"
+#include "render/renderer.hpp"
 #include "world/world_turn.hpp"
 
 #include <string>
@@ -138,9 +139,8 @@ void Player_Walk_Frame(TGame& G) {
             Movement_Footstep(G, p.StepSFX + offset);
         }
     }
-    // The view's own glide replaces this slide once the map view exists.
-    if (p.Travel_Dir != 0) Slide_Step(p, 2.0f);
-    if (p.Travel_Dir == 0) Player_Arrival(G, Tile_Index(p.ToX, p.ToY));
+    // The view glides the step and brings the player in (render/view_glide.cpp).
+    Glide_View(G);
 }
 
 const char* Forage_Item_Name(int r, int third) {

@@ -94,7 +94,10 @@ public:
     static File_Kind Kind(const std::string& path); // locators are asked with Exists()
     bool Exists(std::string_view locator) const;
     // Writes through a temporary file and a rename: a failed write leaves the old file.
-    static bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    // durable: flushed to the disk before it counts as written; files that live
+    // only as long as the run (the map cache) can skip that.
+    static bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr,
+                           bool durable = true);
     static bool List_Folder(const std::string& path, std::vector<std::string>& names); // false when not a folder
     static bool Make_Folder(const std::string& path, bool parents);
     static bool Delete_File(const std::string& path);

@@ -63,7 +63,7 @@ File_Kind Files::Kind(const std::string& path) {
     return File_Kind::None;
 }
 
-bool Files::Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+bool Files::Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error, bool durable) {
     const fs::path target(path);
     if (!target.has_filename()) {
         Set_Error(error, "cannot write " + path + ": not a file name");
@@ -90,7 +90,7 @@ bool Files::Write_File(const std::string& path, const std::vector<uint8_t>& byte
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
-    bool ok = Write_All(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = Write_All(fd, bytes.data(), bytes.size()) && (!durable || ::fsync(fd) == 0);
     int saved = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -106,7 +106,7 @@ bool Files::Write_File(const std::string& path, const std::vector<uint8_t>& byte
         return false;
     }
     // Make the rename itself durable; a failure here loses nothing already written.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = durable ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -142,7 +142,7 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     return true;
 }
 
-bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error) {
+bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, int compression_level) {
     out.clear();
     if (image.Empty()) {
         if (error) *error = "empty picture";
@@ -162,7 +162,7 @@ bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* err
     png_set_write_fn(png, &out, Write_To_Vector, Flush_Nothing);
     png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, compression_level < 0 ? 0 : compression_level > 9 ? 9 : compression_level);
     png_write_info(png, info);
     for (int y = 0; y < image.Height; ++y)
         rows[size_t(y)] = const_cast<png_bytep>(&image.Pixels[size_t(y) * image.Width * 4]);

@@ -33,6 +33,8 @@ struct Pixmap {
 
 // PNG through libpng. Any PNG colour type and depth decodes to RGBA8.
 bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* error = nullptr);
-bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error = nullptr);
+// compression_level: zlib's 0 (none) to 9 (smallest).
+bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error = nullptr,
+                int compression_level = 6);
 
 } // namespace platform

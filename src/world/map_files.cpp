@@ -114,7 +114,7 @@ bool Read_Object(platform::Stream& in, TMap_Source source, TTInfo& o, size_t num
 } // namespace
 
 bool Valid_Map_Name(std::string_view name) {
-    if (name.empty() || name.size() > 64) return false;
+    if (name.empty() || name.size() > 200) return false; // name + ".map" stays a valid file name
     for (char c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!ok) return false;
@@ -144,10 +144,9 @@ bool Read_Map_File(platform::Stream& in, TMap_Source source, TMap_File& out, std
 void Write_Map_File(platform::Writer& out, TMap_Source source, const TMap_Header& h, const TMap_Tiles& tiles,
                     const TObject_List& objects) {
     const bool cache = source == TMap_Source::Cache;
-    for (const std::string* line : {&h.Map_Header_Line, &h.Map_Display_Name, &h.First_Visit_Script,
-                                    &h.Reentry_Script, &h.Exit_Script, &h.Parallax_Image, &h.Music_Track_1,
-                                    &h.Music_Track_2, &h.Day_Ambience, &h.Night_Ambience, &h.Random_Sound_1,
-                                    &h.Random_Sound_2})
+    for (const std::string* line : {&h.Map_Header_Line, &h.Map_Display_Name, &h.First_Visit_Script, &h.Reentry_Script,
+                                    &h.Exit_Script, &h.Parallax_Image, &h.Music_Track_1, &h.Music_Track_2,
+                                    &h.Day_Ambience, &h.Night_Ambience, &h.Random_Sound_1, &h.Random_Sound_2})
         out.Write_Line(*line);
     out.Write_Byte(MAP_FILE_VERSION);
     out.Write_Byte(1);

@@ -21,6 +21,7 @@ constexpr int Automap_Size = 200;
 constexpr int Haste_Effect = 14;
 constexpr int Cached_Creatures_Go_Home_After = 30; // turns
 constexpr int Released_Creature_Sprites = 109;     // sprite slots 1..109 belong to the map
+constexpr size_t Spare_Sheet_Bytes = size_t(64) << 20;
 
 // A map read completely, before anything of the current one changes.
 struct TIncoming {
@@ -122,16 +123,39 @@ bool Leave_Current_Map(TGame& G) {
 // Step 4.
 void Reset_Map_State(TGame& G) {
     G.Player->Target_Entity.reset();
-    const int bar = G.Map_Display.Load_Bar_Step;
-    G.Map_Display = TMap_Display{};
-    G.Map_Display.Load_Bar_Step = bar;
+    TMap_Display kept;
+    kept.Load_Bar_Step = G.Map_Display.Load_Bar_Step;
+    kept.Spare_Creature_Sheets = std::move(G.Map_Display.Spare_Creature_Sheets);
+    G.Map_Display = std::move(kept);
     G.Map = TMap_Header{};
     G.Object_List.clear();
     G.Entity_List.clear();
     G.Fire_List.clear();
+    // The map's creature sheets are released; the newest are kept aside, not decoded again.
+    auto& spare = G.Map_Display.Spare_Creature_Sheets;
     for (size_t k = 1; k <= Released_Creature_Sprites && k < G.Creature_Images.size(); ++k)
-        G.Creature_Images[k].reset();
+        if (auto sheet = std::move(G.Creature_Images[k])) spare.insert(spare.begin(), {int(k), std::move(sheet)});
     G.Game_System.ConstWalk = 0;
+}
+
+// Puts back the kept sheets of the creature kinds the new map has; the rest
+// are kept within a memory budget.
+void Reuse_Creature_Sheets(TGame& G, const TIncoming& in) {
+    auto& spare = G.Map_Display.Spare_Creature_Sheets;
+    for (const TEnt_Record& r : in.Creatures) {
+        if (r.ID < 1 || size_t(r.ID) >= G.Creature_Images.size() || G.Creature_Images[size_t(r.ID)]) continue;
+        auto it = std::find_if(spare.begin(), spare.end(), [&](const auto& s) { return s.first == r.ID; });
+        if (it == spare.end()) continue;
+        G.Creature_Images[size_t(r.ID)] = std::move(it->second);
+        spare.erase(it);
+    }
+    size_t bytes = 0;
+    auto keep = std::find_if(spare.begin(), spare.end(), [&](const auto& s) {
+        const auto& px = s.second->Pixels();
+        bytes += size_t(px.Width) * size_t(px.Height) * 4;
+        return bytes > Spare_Sheet_Bytes;
+    });
+    spare.erase(keep, spare.end());
 }
 
 // Step 5: the header and the pictures it names.
@@ -163,11 +187,21 @@ void Place_Player(TGame& G, int arrival, int transition) {
     int tile = entry;
     if (transition == 1) {
         switch (arrival) {
-        case ARRIVAL_FROM_NORTH: tile = P.Tile + 19600; break;
-        case ARRIVAL_FROM_EAST: tile = P.Tile - 98; break;
-        case ARRIVAL_FROM_SOUTH: tile = P.Tile - 19600; break;
-        case ARRIVAL_FROM_WEST: tile = P.Tile + 98; break;
-        default: tile = arrival > 0 ? arrival : entry; break;
+        case ARRIVAL_FROM_NORTH:
+            tile = P.Tile + 19600;
+            break;
+        case ARRIVAL_FROM_EAST:
+            tile = P.Tile - 98;
+            break;
+        case ARRIVAL_FROM_SOUTH:
+            tile = P.Tile - 19600;
+            break;
+        case ARRIVAL_FROM_WEST:
+            tile = P.Tile + 98;
+            break;
+        default:
+            tile = arrival > 0 ? arrival : entry;
+            break;
         }
     } else if (arrival > 0) {
         tile = arrival;
@@ -282,6 +316,7 @@ int Load_Map(TGame& G, const std::string& name, int arrival, int transition) {
     Apply_Header(G, in);
     Place_Player(G, arrival, transition);
     Apply_Tiles_And_Objects(G, in);
+    Reuse_Creature_Sheets(G, in);
     Place_Creatures(G, in, transition);
     Apply_Automap(G, in);
 
@@ -305,7 +340,8 @@ int Save_Map_Cache(TGame& G) {
     const std::string base = Map_Cache_Folder(G) + name;
     auto write = [&](const std::string& ext, const std::vector<uint8_t>& bytes) {
         std::string why;
-        if (platform::Files::Write_File(base + ext, bytes, &why)) return true;
+        // The cache lives only as long as the game: no need to wait for the disk.
+        if (platform::Files::Write_File(base + ext, bytes, &why, false)) return true;
         Add_Message(G, "Cannot write " + name + ext + " into the map cache: " + why, 2);
         return false;
     };
@@ -313,7 +349,7 @@ int Save_Map_Cache(TGame& G) {
     if (!G.Automap_Pixmap || G.Automap_Pixmap->Empty()) Clear_Automap(G);
     std::vector<uint8_t> png;
     std::string why;
-    if (!platform::Png_Encode(*G.Automap_Pixmap, png, &why)) {
+    if (!platform::Png_Encode(*G.Automap_Pixmap, png, &why, 5)) {
         Add_Message(G, "Cannot write " + name + ".opq into the map cache: " + why, 2);
         return 0;
     }
@@ -347,7 +383,8 @@ int Save_Map_Cache(TGame& G) {
 
     if (G.Fire_List.empty()) {
         // No fires now: a file from an earlier visit must not light them again.
-        if (platform::Files::Kind(base + ".fir") != platform::File_Kind::None && !platform::Files::Delete_File(base + ".fir")) {
+        if (platform::Files::Kind(base + ".fir") != platform::File_Kind::None &&
+            !platform::Files::Delete_File(base + ".fir")) {
             Add_Message(G, "Cannot remove " + name + ".fir from the map cache.", 2);
             return 0;
         }
@@ -363,11 +400,21 @@ std::string Neighbour_Map_Name(const std::string& name, int direction, int& arri
     int gx = Table_Int(std::string_view(name).substr(0, 2));
     int gy = name.size() > 2 ? Table_Int(std::string_view(name).substr(2)) : 0;
     switch (direction) {
-    case 1: --gy, arrival = ARRIVAL_FROM_NORTH; break;
-    case 2: ++gx, arrival = ARRIVAL_FROM_EAST; break;
-    case 3: ++gy, arrival = ARRIVAL_FROM_SOUTH; break;
-    case 4: --gx, arrival = ARRIVAL_FROM_WEST; break;
-    default: arrival = 0; return {};
+    case 1:
+        --gy, arrival = ARRIVAL_FROM_NORTH;
+        break;
+    case 2:
+        ++gx, arrival = ARRIVAL_FROM_EAST;
+        break;
+    case 3:
+        ++gy, arrival = ARRIVAL_FROM_SOUTH;
+        break;
+    case 4:
+        --gx, arrival = ARRIVAL_FROM_WEST;
+        break;
+    default:
+        arrival = 0;
+        return {};
     }
     if (gx < 0 || gy < 0) return {};
     return std::to_string(gx) + std::to_string(gy);

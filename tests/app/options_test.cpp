@@ -27,9 +27,11 @@ TEST(Options, AcceptedForms) {
 
 TEST(Options, BadCommandLinesAreExplained) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"}, {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"},
-        {"--bench-frames=abc"}, {"--data"}, {"--data="}, {"--help=yes"}, {"stray"},
-        {"--map"}, {"--tile", "0"}, {"--tile", "20000"},
+        {"--fly"},           {"--frames"},        {"--frames", "0"},
+        {"--frames", "-3"},  {"--frames", "12x"}, {"--bench-frames=abc"},
+        {"--data"},          {"--data="},         {"--help=yes"},
+        {"stray"},           {"--map"},           {"--tile", "0"},
+        {"--tile", "20000"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 TEST(UpdateZones, NeighboursInDirectionOrderWithBorderGuards) {
@@ -208,6 +210,29 @@ TEST(MoveRandom, FirstClearTryForNormalCreaturesLastForLargeOnes) {
     n.G.Random.Queue(DIR_N);
     EXPECT_EQ(big->MoveRandom(n.G), 0);
     EXPECT_EQ(big->Action, ACTION_IDLE);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UpdateCreatureMovement, IdleCreaturesBreatheAndWalkersArrive) {
+    TText_Map m;
+    auto idle = m.Creature(Tile_Index(20, 50));
+    auto statue = m.Creature(Tile_Index(24, 50));
+    statue->FrameCount = 1;
+    auto walker = m.Creature(Tile_Index(30, 50));
+    ASSERT_EQ(walker->Approved_To_Walk(m.G, DIR_E), 1);
+    std::set<int> idle_frames;
+    for (int frame = 0; frame < 120; ++frame) {
+        m.T.Clock.Frame_Presented();
+        Update_Creature_Movement(m.G);
+        idle_frames.insert(idle->Frame);
+        EXPECT_EQ(statue->Frame, 0); // a one-frame sheet has nothing else to show
+    }
+    EXPECT_EQ(idle_frames, (std::set<int>{0, 1}));
+    EXPECT_EQ(walker->Action, ACTION_IDLE);
+    EXPECT_EQ(walker->Tile, Tile_Index(31, 50));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "platform/files.hpp"
 #include "world/map_files.hpp"
 
-#include <gtest/gtest.h>
-
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -176,7 +178,8 @@ TEST(MapFiles, OlderCacheTilesWithoutCartAreRead) {
     bytes[version_at] = 1;
     Bytes old(bytes.begin(), bytes.begin() + long(header));
     for (int i = 0; i < MAP_TILE_COUNT; ++i) {
-        old.insert(old.end(), bytes.begin() + long(header + size_t(i) * 7), bytes.begin() + long(header + size_t(i) * 7 + 7));
+        old.insert(old.end(), bytes.begin() + long(header + size_t(i) * 7),
+                   bytes.begin() + long(header + size_t(i) * 7 + 7));
         for (uint8_t b : {uint8_t(4), uint8_t(0), uint8_t(0), uint8_t(0)}) old.push_back(b); // Flag = bit 2
     }
     TMap_File read;
@@ -221,7 +224,8 @@ TEST(MapFiles, DamagedMapsAreRefusedWithTheReason) {
          "entry tile 20000"},
         {"object tile outside", [&] { return with_header([](TMap_File& m) { m.Objects[1]->Tile = -1; }); },
          "map object 2 names tile -1"},
-        {"parallax with a folder", [&] { return with_header([](TMap_File& m) { m.Header.Parallax_Image = "../x.png"; }); },
+        {"parallax with a folder",
+         [&] { return with_header([](TMap_File& m) { m.Header.Parallax_Image = "../x.png"; }); },
          "not a plain file name"},
     };
     for (const TCase& c : cases) {
@@ -272,5 +276,101 @@ TEST(MapFiles, NamesThatBecomePaths) {
     for (const char* bad : {"", "../5050", "a/b", "a\\b", "zip::datapak//maps/5050", "5050.map", "a b", ".."})
         EXPECT_FALSE(Valid_Map_Name(bad)) << bad;
     EXPECT_TRUE(Plain_File_Name("great_portal_awake.png"));
-    for (const char* bad : {"", "../x.png", "gfx/x.png", "c:x.png", "a\\b.png"}) EXPECT_FALSE(Plain_File_Name(bad)) << bad;
+    for (const char* bad : {"", "../x.png", "gfx/x.png", "c:x.png", "a\\b.png"})
+        EXPECT_FALSE(Plain_File_Name(bad)) << bad;
+}
+
+// The map compiler writes the pack's maps itself: the game must read every one
+// of them and write back the very same bytes.
+TEST(MapFiles, CompiledMapsOfThePackReadBackExactly) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(KAEL3_BINARY_DIR) / "staging" / "maps";
+    if (!fs::is_directory(folder)) GTEST_SKIP() << "no compiled maps in " << folder;
+    int maps = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".map") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), {});
+        TMap_File map;
+        std::string error;
+        ASSERT_TRUE(Read_Map(bytes, TMap_Source::Pack, map, error)) << error;
+        EXPECT_EQ(Write_Map(map, TMap_Source::Pack), bytes);
+        EXPECT_NE(map.Tiles[size_t(map.Header.Entry_Tile)].Base, 0);
+        EXPECT_EQ(map.Tiles[size_t(map.Header.Entry_Tile)].Barrier, 0);
+
+        fs::path ent_path = entry.path();
+        ent_path.replace_extension(".ent");
+        std::ifstream ent_in(ent_path, std::ios::binary);
+        const Bytes ent((std::istreambuf_iterator<char>(ent_in)), {});
+        platform::Stream stream(ent, ent_path.string());
+        std::vector<TEnt_Record> creatures;
+        ASSERT_TRUE(Read_Ent_File(stream, TMap_Source::Pack, creatures, error)) << error;
+        EXPECT_EQ(Write_Ents(creatures, TMap_Source::Pack), ent);
+        ++maps;
+    }
+    EXPECT_GT(maps, 0);
+}
+
+// The tiles the program and the story give a meaning to hold what they need.
+TEST(MapFiles, CompiledMapsKeepTheirFixedTiles) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(KAEL3_BINARY_DIR) / "staging" / "maps";
+    if (!fs::exists(folder / "weeping_mountain.map")) GTEST_SKIP() << "no compiled maps in " << folder;
+    auto load = [&](const std::string& name) {
+        std::ifstream in(folder / (name + ".map"), std::ios::binary);
+        TMap_File map;
+        std::string error;
+        EXPECT_TRUE(Read_Map(Bytes((std::istreambuf_iterator<char>(in)), {}), TMap_Source::Pack, map, error))
+            << name << ": " << error;
+        return map;
+    };
+    struct TTie {
+        const char* Map;
+        int Tile, Tile_Code;
+        const char* Script; // a part of the object's script
+    };
+    const TTie ties[] = {
+        {"weeping_mountain", 11460, 2, "no_crime"},
+        {"weeping_mountain", 19450, 6, "map_port 5050 6270"},
+        {"weeping_mountain", 2850, 6, "map_port cinder_halls 19050"},
+        {"weeping_mountain", 3050, 5, ""},
+        {"weeping_mountain", 12070, 16, ""},
+        {"5050", 6070, 6, "map_port weeping_mountain 19250"},
+        {"5050", 9030, 6, "map_port rockhammer_vault"},
+        {"4949", 4711, 6, "special_event 2"},
+        {"4949", 2771, 21, ""},
+        {"5151", 8436, 14, "special_event 16"},
+    };
+    for (const TTie& tie : ties) {
+        TMap_File map = load(tie.Map);
+        auto object = TTInfo::Get(map.Objects, tie.Tile);
+        ASSERT_TRUE(object) << tie.Map << " " << tie.Tile;
+        EXPECT_EQ(map.Tiles[size_t(tie.Tile)].Tile_Code, tie.Tile_Code) << tie.Map << " " << tie.Tile;
+        EXPECT_NE(object->Script.find(tie.Script), std::string::npos) << tie.Map << " " << tie.Tile;
+    }
+    TMap_File mountain = load("weeping_mountain");
+    EXPECT_EQ(mountain.Header.Entry_Tile, 11662);
+    EXPECT_EQ(mountain.Header.Map_Flags, 302);
+    auto chest = TTInfo::Get(mountain.Objects, 11460);
+    ASSERT_TRUE(chest);
+    const char* kit[] = {"Water Skin", "Torch", "Bread", "Small Gold (1-9)", "Healing Elixir I"};
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(chest->Item[k].Description, kit[k]);
+    auto gate = TTInfo::Get(mountain.Objects, 3050);
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(gate->Lock, 11);
+    EXPECT_EQ(gate->Description2, "Vent Gate Key");
+    // Quick-travel destinations of this slice are free floor with their waystone beside them.
+    const std::pair<const char*, int> travel[] = {{"5050", 10745}, {"4950", 6339}, {"4949", 9641},
+                                                  {"4949", 3271},  {"5149", 6951}, {"5151", 4131}};
+    for (const auto& [name, tile] : travel) {
+        TMap_File map = load(name);
+        EXPECT_TRUE(Tile_Is_Free(map.Tiles[size_t(tile)])) << name << " " << tile;
+        bool waystone = false;
+        for (int dir = 1; dir <= 8; ++dir) {
+            auto o = TTInfo::Get(map.Objects, Neighbour(tile, dir));
+            waystone |= o && o->Script.rfind("activate_qt ", 0) == 0;
+        }
+        EXPECT_TRUE(waystone) << name << " " << tile;
+    }
 }

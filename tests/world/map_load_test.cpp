@@ -4,10 +4,9 @@
 #include "world/map_files.hpp"
 #include "world/map_load.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -52,9 +51,8 @@ struct TMap_World : THeadless_Game {
         m.Tiles[10800].Tile_Code = 2;
         m.Objects.push_back(chest);
         if (change) change(m);
-        Write(Path("pack/maps/" + name + ".map"), [&](platform::Writer& w) {
-            Write_Map_File(w, TMap_Source::Pack, m.Header, m.Tiles, m.Objects);
-        });
+        Write(Path("pack/maps/" + name + ".map"),
+              [&](platform::Writer& w) { Write_Map_File(w, TMap_Source::Pack, m.Header, m.Tiles, m.Objects); });
         Write(Path("pack/maps/" + name + ".ent"), [&](platform::Writer& w) {
             for (const auto& r : creatures) Write_Ent_Record(w, TMap_Source::Pack, r);
         });
@@ -114,7 +112,9 @@ TEST(MapLoad, WalkingNorthAndBackFindsTheMapAsItWasLeft) {
     w.G.Game_System.TGTurns = 12;
     w.Walk_To(137); // column 37, row 1
 
-    ASSERT_EQ(Map_Transition(w.G, 1), 1);
+    // The player's own step north off the edge.
+    w.G.Player->Action = ACTION_IDLE;
+    w.G.Player->Player_Step(w.G, DIR_N);
     EXPECT_EQ(w.G.Map.Map_File_Name, "5049");
     EXPECT_EQ(w.G.Player->X, 37);
     EXPECT_EQ(w.G.Player->Y, 197) << "196 rows further down";
@@ -122,9 +122,10 @@ TEST(MapLoad, WalkingNorthAndBackFindsTheMapAsItWasLeft) {
     EXPECT_EQ(Cached_Map_Names(w.G), std::vector<std::string>{"5050"});
     for (const char* ext : {".map", ".ent", ".opq", ".fir"}) EXPECT_TRUE(w.Cached(std::string("5050") + ext)) << ext;
 
-    ASSERT_EQ(Map_Transition(w.G, 3), 1);
+    w.Walk_To(19937); // row 199: the next step south leaves the map
+    w.G.Player->Player_Step(w.G, DIR_S);
     EXPECT_EQ(w.G.Map.Map_File_Name, "5050");
-    EXPECT_EQ(w.G.Player->Tile, 137);
+    EXPECT_EQ(w.G.Player->Tile, 337);
     EXPECT_EQ(w.G.Object_List[0]->Description, "an opened chest.");
     EXPECT_TRUE(w.Tile(500).Has_Flag(TILE_SWITCH));
     EXPECT_FALSE(w.Tile(500).Has_Flag(TILE_DESTINATION)) << "bits 7 and 8 are cleared in the cache copy";
@@ -149,9 +150,9 @@ TEST(MapLoad, EveryArrivalPlacesThePlayer) {
         int Transition, Arrival, Start, Turn, Expected;
     };
     const TCase cases[] = {
-        {1, 0, 500, 5, 10745},   {1, 4321, 500, 5, 4321},  {1, -1, 137, 5, 19737},  {1, -2, 5099, 5, 5001},
-        {1, -3, 19937, 5, 337},  {1, -4, 5000, 5, 5098},   {0, 0, 4242, 0, 10745},  {0, 0, 4242, 7, 4242},
-        {0, 777, 4242, 0, 777},  {1, -1, 15000, 5, 10745}, {1, 20000, 500, 5, 10745},
+        {1, 0, 500, 5, 10745},  {1, 4321, 500, 5, 4321},  {1, -1, 137, 5, 19737},    {1, -2, 5099, 5, 5001},
+        {1, -3, 19937, 5, 337}, {1, -4, 5000, 5, 5098},   {0, 0, 4242, 0, 10745},    {0, 0, 4242, 7, 4242},
+        {0, 777, 4242, 0, 777}, {1, -1, 15000, 5, 10745}, {1, 20000, 500, 5, 10745},
     };
     for (const TCase& c : cases) {
         TMap_World w;
@@ -256,14 +257,13 @@ TEST(MapLoad, DamagedFilesAreRefusedAndTheCurrentMapStays) {
     };
     const TCase cases[] = {
         {"5049.map", [&](TMap_World& w) { cut(w.Path("pack/maps/5049.map"), 1000); }},
-        {"5049.ent", [&](TMap_World& w) {
+        {"5049.ent",
+         [&](TMap_World& w) {
              w.Add_Map("5049", {}, {Creature(Wolf, 5, 5), Creature(Wolf, 6, 6)});
              cut(w.Path("pack/maps/5049.ent"), 2);
          }},
         {"5049.map", [&](TMap_World& w) { std::ofstream(w.Path("save/tmp/5049.map")) << "not a map"; }},
-        {"5049.map", [&](TMap_World& w) {
-             w.Add_Map("5049", [](TMap_File& m) { m.Objects[0]->Tile = 25000; });
-         }},
+        {"5049.map", [&](TMap_World& w) { w.Add_Map("5049", [](TMap_File& m) { m.Objects[0]->Tile = 25000; }); }},
     };
     for (const TCase& c : cases) {
         TMap_World w;
@@ -304,9 +304,9 @@ TEST(MapLoad, GridNamesAreNotPadded) {
         int Arrival;
     };
     const TCase cases[] = {
-        {"5050", 1, "5049", -1}, {"5050", 2, "5150", -2}, {"5050", 3, "5051", -3}, {"5050", 4, "4950", -4},
-        {"5010", 1, "509", -1},  {"509", 3, "5010", -3},   {"509", 2, "519", -2},   {"5000", 1, "", -1},
-        {"weeping_mountain", 2, "10", -2},
+        {"5050", 1, "5049", -1}, {"5050", 2, "5150", -2}, {"5050", 3, "5051", -3},
+        {"5050", 4, "4950", -4}, {"5010", 1, "509", -1},  {"509", 3, "5010", -3},
+        {"509", 2, "519", -2},   {"5000", 1, "", -1},     {"weeping_mountain", 2, "10", -2},
     };
     for (const TCase& c : cases) {
         int arrival = 0;

@@ -60,8 +60,12 @@ struct TContext {
     const std::string& Path;
     std::vector<std::string>& Errors;
     std::vector<std::string>& Warnings;
-    void Error(const std::string& where, const std::string& what) { Errors.push_back(Path + ": " + where + ": " + what); }
-    void Warn(const std::string& where, const std::string& what) { Warnings.push_back(Path + ": " + where + ": " + what); }
+    void Error(const std::string& where, const std::string& what) {
+        Errors.push_back(Path + ": " + where + ": " + what);
+    }
+    void Warn(const std::string& where, const std::string& what) {
+        Warnings.push_back(Path + ": " + where + ": " + what);
+    }
 };
 
 bool Parse_Int(const std::string& text, long long& out) {
@@ -104,8 +108,8 @@ struct TReader {
             return fallback;
         }
         if (v < low || v > high) {
-            C.Error(Where, "property " + name + " is " + std::to_string(v) + ", outside " + std::to_string(low) +
-                               ".." + std::to_string(high));
+            C.Error(Where, "property " + name + " is " + std::to_string(v) + ", outside " + std::to_string(low) + ".." +
+                               std::to_string(high));
             return fallback;
         }
         return int(v);
@@ -251,7 +255,8 @@ void Check_Objects_Against_Tiles(TContext& c, const TTile_Values& v, const std::
     std::set<int> with_object;
     for (const auto& o : objects) {
         const std::string where = "layer Objects, " + Tile_Name(o.Tile);
-        if (!with_object.insert(o.Tile).second) c.Warn(where, "a second object on this tile is never found by the game");
+        if (!with_object.insert(o.Tile).second)
+            c.Warn(where, "a second object on this tile is never found by the game");
         const int tc = code[size_t(o.Tile)];
         if (!(tc >= 1 && tc <= 18) && tc != 21)
             c.Warn(where, "Tile_Code is " + std::to_string(tc) + "; the game looks objects up for codes 1..18 and 21");
@@ -302,9 +307,10 @@ bool Compile_Map(const std::string& path, const TTmx& tmx, TCompiled& out, std::
 
     TReader h{c, tmx.Properties, "map properties", {}};
     std::array<std::string, 12> lines = {
-        h.Text("Map_Header_Line"), h.Text("Map_Display_Name"), h.Text("First_Visit_Script"), h.Text("Reentry_Script"),
-        h.Text("Exit_Script"),     h.Text("Parallax_Image", "EMPTY"), h.Text("Music_Track_1"), h.Text("Music_Track_2"),
-        h.Text("Day_Ambience"),    h.Text("Night_Ambience"), h.Text("Random_Sound_1"), h.Text("Random_Sound_2")};
+        h.Text("Map_Header_Line"), h.Text("Map_Display_Name"), h.Text("First_Visit_Script"),
+        h.Text("Reentry_Script"),  h.Text("Exit_Script"),      h.Text("Parallax_Image", "EMPTY"),
+        h.Text("Music_Track_1"),   h.Text("Music_Track_2"),    h.Text("Day_Ambience"),
+        h.Text("Night_Ambience"),  h.Text("Random_Sound_1"),   h.Text("Random_Sound_2")};
     const int enc1 = h.Number("Encounter_Creature_1", 0, 255), enc2 = h.Number("Encounter_Creature_2", 0, 255);
     const int colour = h.Number("Ambient_Colour", 0, 0xFFFFFF, 0xFFFFFF);
     const int px = h.Number("Parallax_X", INT32_MIN, INT32_MAX), py = h.Number("Parallax_Y", INT32_MIN, INT32_MAX);
@@ -330,12 +336,12 @@ bool Compile_Map(const std::string& path, const TTmx& tmx, TCompiled& out, std::
     for (int value : {colour, px, py, cx, cy, flags, entry, trees, 0}) m.Int(value);
     for (int i = 0; i < 3; ++i) m.Line("");
     for (int t = 0; t < TILES; ++t) {
-        m.Byte(v.Layer[4][size_t(t)]); // Barrier
-        m.Byte(v.Layer[0][size_t(t)]); // Base
-        m.Byte(v.Layer[1][size_t(t)]); // Base_Decal
+        m.Byte(v.Layer[4][size_t(t)]);  // Barrier
+        m.Byte(v.Layer[0][size_t(t)]);  // Base
+        m.Byte(v.Layer[1][size_t(t)]);  // Base_Decal
         m.Short(v.Layer[2][size_t(t)]); // Obj
-        m.Byte(v.Layer[3][size_t(t)]); // Obj_Decal
-        m.Byte(v.Layer[5][size_t(t)]); // Tile_Code
+        m.Byte(v.Layer[3][size_t(t)]);  // Obj_Decal
+        m.Byte(v.Layer[5][size_t(t)]);  // Tile_Code
     }
     for (const auto& o : objects) {
         m.Int(o.Tile);

@@ -149,7 +149,8 @@ def ground(m, main, patches=(), patch_scale=9.0, patch_level=0.62):
         noise = Noise(m.seed * 31 + i, patch_scale, 3)
         for t in range(len(m.L["Base"])):
             u, v = m.uv[t]
-            if noise(u, v) > level:
+            # A little jitter frays the edge of a patch, as a painter's would be.
+            if noise(u, v) + m.rng.uniform(-0.035, 0.035) > level:
                 m.L["Base"][t] = m.rng.choice(floors)
 
 
@@ -186,26 +187,31 @@ def finish(m, entry):
 def weeping_mountain():
     m = Map("weeping_mountain", 1101)
     entry = 11662
-    header(m, "Weeping Mountain", 302, entry, ("valley", "cinder"), "wind", 7, 0xF0E4D8, (1, 4),
-           parallax="parallax_sky.png")
-    ground(m, VOLCANIC + ROCKY, [(ASH, 0.6), (DIRT, 0.7), (SNOW, 2.0)])
-    # Snow on the summit ridge in the north, ash and rock below.
+    # The plan gives this map the sky parallax (parallax_sky.png); a parallax
+    # picture the pack lacks ends the game, so it is set once the picture exists.
+    header(m, "Weeping Mountain", 302, entry, ("valley", "cinder"), "wind", 7, 0xF0E4D8, (1, 4))
+    # Dark volcanic rock, grey scree and ash in broad sweeps; snow on the summit.
+    ground(m, VOLCANIC, [(ROCKY, 0.6), (ASH, 0.68)], patch_scale=12.0)
+    snow_line = Noise(7, 9.0)
     for t in everywhere(m):
         u, v = m.uv[t]
-        if v < 14 + 6 * Noise(7, 8.0)(u, v):
+        line = 9 + 7 * snow_line(u, v)
+        if v < line:
             m.L["Base"][t] = m.rng.choice(SNOW)
-        elif v < 20 + 6 * Noise(8, 8.0)(u, v):
-            m.L["Base"][t] = m.rng.choice(SNOW_GRASS + ROCKY)
+        elif v < line + 2.5 and m.rng.random() < (line + 2.5 - v) / 2.5:
+            m.L["Base"][t] = m.rng.choice((89, 90, 91, 92))
     for edge in "NESW":
         m.border(edge, "snowcliff" if edge == "N" else "rockcliff", (), depth=3.0, extra=3.0)
 
     # The crater: scorched ash around the hero, the remains of a prospector, the chest.
     cu, cv = m.uv[entry]
     crater = m.blob(cu, cv, 7.5, 6.0, 0.2)
-    m.floor(crater, ASH + (101,), (3, 3, 3, 1))
+    m.floor(crater, ASH)
     for t in m.blob(cu, cv, 9.5, 8.0, 0.15):
-        if t not in crater and m.rng.random() < 0.5:
-            m.wall(t, m.rng.choice((99, 100, 101, 102, 44, 45, 46)))
+        if t not in crater:
+            m.L["Base"][t] = m.rng.choice(ASH)
+            if m.rng.random() < 0.45:
+                m.wall(t, m.rng.choice((99, 100, 101, 102, 44, 45, 46)))
     for t in m.near(cu, cv, 3.2):
         if t != entry and m.rng.random() < 0.6:
             m.L["Base_Decal"][t] = SCORCH
@@ -230,18 +236,18 @@ def weeping_mountain():
     m.keep_free.add(19250)
     m.must_reach[19450] = "the way down"
 
-    # The vent gate in a cliff face that runs across the upper slope; the cave
-    # mouth behind the gate can be reached only through it.
-    cliffn = Noise(1102, 6.0)
-    for t in everywhere(m):
-        c, r = CR(t)
-        u, v = m.uv[t]
-        solid = 24 <= r <= 31 and 26 <= c <= 74
-        ragged = 22 <= r <= 33 and 20 <= c <= 80 and cliffn(u, v) > 0.5
-        if (solid or ragged) and t != 3050:
-            m.wall(t, m.rng.choice((378, 379, 380, 376, 377)))
-            m.L["Base"][t] = m.rng.choice(VOLCANIC)
-            m.reserved.add(t)
+    # A ragged ridge runs across the upper slope; the vent gate is set in its
+    # southern face, and the cave mouth behind the gate is reached only through it.
+    ridge = m.along([(14, 22), (26, 16), (38, 13.5), (50.5, 13.5), (62, 13), (74, 11), (86, 15)], 4.2, 0.35)
+    for t in ridge:
+        if t == 3050 or m.uv[t][1] > 15.6:
+            continue
+        m.wall(t, m.rng.choice((378, 379, 380, 376, 377)))
+        m.L["Base"][t] = m.rng.choice(VOLCANIC)
+        m.reserved.add(t)
+    for t in (2650, 2750, 2749, 2851, 2849, 2950, 2949, 2951, 3049, 3051, 2948, 3048, 3052, 2952):
+        m.wall(t, m.rng.choice((378, 379, 380)))
+        m.reserved.add(t)
     m.L["Base"][3050] = 101
     m.add_object(3050, 5, obj=332, barrier=1, Description="a heavy iron gate set into the rock.",
                  Description2="Vent Gate Key", Lock=11, State=1, HP=200, MAX_HP=200)
@@ -265,10 +271,15 @@ def weeping_mountain():
                 m.clear_above_floor(t)
                 m.L["Base"][t] = 109
                 m.reserved.add(t)
-    m.scatter(everywhere(m), ROCKS, 0.05, barrier=1, spacing=1)
-    m.scatter(everywhere(m), (44, 45, 46), 0.01, barrier=1, spacing=1)
+    m.scatter(everywhere(m), ROCKS, 0.035, barrier=1, spacing=1)
+    # Outcrops of bare rock down the slopes.
+    for _ in range(14):
+        u, v = m.rng.uniform(8, 92), m.rng.uniform(22, 92)
+        for t in m.blob(u, v, m.rng.uniform(1.2, 2.6), m.rng.uniform(0.8, 1.8), 0.4):
+            if t not in m.reserved and t not in m.keep_free and m.free_floor(t):
+                m.wall(t, m.rng.choice((378, 379, 380)))
     m.scatter([t for t in everywhere(m) if m.uv[t][1] > 55], (81, 58, 59), 0.02, barrier=1, spacing=1)
-    m.decals(everywhere(m), PEBBLES + DETAIL[:6], 0.08)
+    m.decals(everywhere(m), PEBBLES, 0.1)
     m.creatures_in(m.blob(48, 24, 8, 4), 2, "Cave Bat", 3)
     m.creatures_in(m.blob(35, 70, 8, 6), 1, "Giant Rat", 2)
     finish(m, entry)
@@ -282,13 +293,26 @@ def rockhammer():
     m = Map("5050", 5050)
     entry = 10745
     header(m, "Rockhammer", 334, entry, ("rockhammer", "valley"), "town", 3, 0xFFF0DC, (1, 4))
-    ground(m, MEADOW, [(LIGHT_GRASS, 0.6), (ROCKY, 0.66), (DIRT, 0.72)])
+    ground(m, MEADOW, [(LIGHT_GRASS, 0.58), (DIRT, 0.76)])
     # The mountain's foot: rock to the north-east.
     rockn = Noise(55, 10.0)
     for t in everywhere(m):
         u, v = m.uv[t]
-        if (u - 100) ** 2 + v ** 2 < (46 + 8 * rockn(u, v)) ** 2:
-            m.L["Base"][t] = m.rng.choice(ROCKY + VOLCANIC[:2])
+        d = math.hypot(u - 100, v) - (46 + 8 * rockn(u, v))
+        if d < 0 or (d < 4 and m.rng.random() < 0.5 - d / 8):
+            m.L["Base"][t] = m.rng.choice(VOLCANIC)
+    scree = Noise(56, 7.0)
+    for t in everywhere(m):
+        u, v = m.uv[t]
+        if m.L["Base"][t] in VOLCANIC and scree(u, v) + m.rng.uniform(-0.03, 0.03) > 0.58:
+            m.L["Base"][t] = ROCKY[0]
+    for _ in range(16):
+        u, v = m.rng.uniform(62, 96), m.rng.uniform(4, 38)
+        if math.hypot(u - 100, v) > 44:
+            continue
+        for t in m.blob(u, v, m.rng.uniform(1.0, 2.4), m.rng.uniform(0.8, 1.6), 0.4):
+            m.wall(t, m.rng.choice((378, 379, 380, 352, 353)))
+            m.reserved.add(t)
     m.border("N", "hedge", [(44, 50)])
     m.border("S", "forest", [(44, 52)])
     m.border("W", "forest", [(96, 112)])
@@ -318,6 +342,8 @@ def rockhammer():
     def house(name, a, b, length, depth, walls, floors, door, things, low=PLASTER_LOW, locked=None):
         inside, door_tile = m.building(a, b, length, depth, walls, floors, door, low_front=low, locked=locked)
         m.furnish(inside, things)
+        if door_tile is not None:
+            m.path_from(door_tile, floors=COBBLE)
         return inside, door_tile
 
     # Thane's hall, west of the square; its cellar stair leads down to the vault.
@@ -361,7 +387,8 @@ def rockhammer():
 
     # Gardens, rocks, bushes.
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
-    m.forest(green, 0.08, noise=Noise(5051, 9.0), threshold=0.55, undergrowth=0.3)
+    m.groves([t for t in green if m.uv[t][1] > 62 or m.uv[t][0] < 26], 9, floors=FOREST_FLOOR)
+    m.forest(green, 0.02)
     m.scatter(everywhere(m), ROCKS, 0.02, barrier=1, spacing=1)
     m.scatter(green, FLOWERS + GRASSES, 0.05)
     m.decals(everywhere(m), TUFTS + PEBBLES, 0.07)
@@ -404,6 +431,8 @@ def stonebrook():
     def house(a, b, length, depth, walls, floors, door, things, low):
         inside, door_tile = m.building(a, b, length, depth, walls, floors, door, low_front=low)
         m.furnish(inside, things)
+        if door_tile is not None:
+            m.path_from(door_tile)
         return inside
 
     house(*AB(T(58, 88)), 5, 4, LOGS, WOOD, ("sw", 2), [bed(), table(), barrel()], LOGS_LOW)
@@ -432,7 +461,8 @@ def stonebrook():
     wood = m.blob(20, 16, 16, 12, 0.3)
     m.forest(wood, 0.3, undergrowth=0.4, floors=FOREST_FLOOR)
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
-    m.forest(green, 0.05, noise=Noise(4950, 9.0), threshold=0.5)
+    m.groves(green, 10, floors=FOREST_FLOOR)
+    m.forest(green, 0.015)
     m.scatter(green, FLOWERS + GRASSES, 0.06)
     m.scatter(everywhere(m), ROCKS, 0.012, barrier=1, spacing=1)
     m.decals(everywhere(m), TUFTS, 0.08)
@@ -592,8 +622,10 @@ def macross():
             m.wall(t, 95)
 
     def house(a, b, length, depth, walls, floors, door, things, low):
-        inside, _ = m.building(a, b, length, depth, walls, floors, door, low_front=low)
+        inside, door_tile = m.building(a, b, length, depth, walls, floors, door, low_front=low)
         m.furnish(inside, things)
+        if door_tile is not None:
+            m.path_from(door_tile)
         return inside
 
     # The Drowned Lantern on the waterfront.
@@ -613,7 +645,8 @@ def macross():
     house(*AB(T(30, 120)), 7, 5, STONE, FLAGSTONE, ("se", 2), [prop(37), prop(77), prop(43)], PLASTER_LOW)
     m.scatter(market, (15, 16, 13, 47), 0.07, barrier=1, spacing=1)
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
-    m.forest(green, 0.06, noise=Noise(5150, 9.0), threshold=0.55)
+    m.groves([t for t in green if m.uv[t][0] < 30 or m.uv[t][1] > 70], 7, floors=FOREST_FLOOR)
+    m.forest(green, 0.015)
     m.scatter(green, FLOWERS + GRASSES, 0.05)
     m.scatter([t for t in everywhere(m) if m.L["Base"][t] in BEACH + SAND], REEDS + (95,), 0.02)
     m.decals(everywhere(m), TUFTS + PEBBLES, 0.06)
@@ -657,8 +690,10 @@ def seawarden():
     m.reserved |= set(green_square)
 
     def house(a, b, length, depth, walls, floors, door, things, low):
-        inside, _ = m.building(a, b, length, depth, walls, floors, door, low_front=low)
+        inside, door_tile = m.building(a, b, length, depth, walls, floors, door, low_front=low)
         m.furnish(inside, things)
+        if door_tile is not None:
+            m.path_from(door_tile)
         return inside
 
     # The guildhall, the bunkhouse.
@@ -690,7 +725,8 @@ def seawarden():
         if m.L["Base"][t] in (111, 112, 113):
             m.wall(t, 96)
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
-    m.forest(green, 0.08, noise=Noise(4951, 9.0), threshold=0.5, undergrowth=0.4)
+    m.groves([t for t in green if m.uv[t][0] > 55], 10, floors=FOREST_FLOOR)
+    m.forest(green, 0.015)
     m.scatter(everywhere(m), ROCKS, 0.015, barrier=1, spacing=1)
     m.scatter([t for t in everywhere(m) if m.L["Base"][t] in BEACH], REEDS + (141, 142), 0.02)
     m.decals(everywhere(m), TUFTS + PEBBLES, 0.06)
@@ -725,8 +761,10 @@ def veilshore():
     m.paint_road([(52, 50), (64, 44), (74, 40)], width=2.0)
 
     def house(a, b, length, depth, walls, floors, door, things, low):
-        inside, _ = m.building(a, b, length, depth, walls, floors, door, low_front=low)
+        inside, door_tile = m.building(a, b, length, depth, walls, floors, door, low_front=low)
         m.furnish(inside, things)
+        if door_tile is not None:
+            m.path_from(door_tile)
         return inside
 
     # Two farms with fields, and the beehives.
@@ -783,7 +821,8 @@ def veilshore():
             m.clear_above_floor(t)
             m.wall(t, m.rng.choice((394, 395, 396)))
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
-    m.forest(green, 0.04, noise=Noise(5153, 9.0), threshold=0.55)
+    m.groves(green, 8, floors=FOREST_FLOOR)
+    m.forest(green, 0.012)
     m.scatter(green, FLOWERS + GRASSES, 0.08)
     m.decals(everywhere(m), TUFTS, 0.09)
 
@@ -803,7 +842,7 @@ def saltmarsh():
     m = Map("4951", 4951)
     entry = 6035
     header(m, "Saltmarsh", 110, entry, ("coast", "mirk"), "swamp", 5, 0xD8E0D0, (7, 6))
-    ground(m, FOREST_FLOOR[:3] + MEADOW, [(SALT, 0.62), (MUD, 0.7)])
+    ground(m, MEADOW, [(FOREST_FLOOR[:4], 0.55), (SALT, 0.7)], patch_scale=12.0)
     shore = Noise(4952, 10.0)
     sea = [t for t in everywhere(m) if m.uv[t][0] < 14 + 10 * shore(*m.uv[t]) + 0.08 * m.uv[t][1]]
     m.paint_water(sea, shore=BEACH + SALT)
@@ -812,16 +851,16 @@ def saltmarsh():
     m.border("N", "forest", [(30, 40)])
     m.border("E", "hedge", [(90, 104)])
     # Marsh pools and channels.
-    marsh = Noise(4953, 6.0)
+    marsh = Noise(4953, 9.0)
     for t in everywhere(m):
         u, v = m.uv[t]
         if t in m.reserved or t in m.water:
             continue
-        n = marsh(u, v)
-        if n > 0.66:
+        n = marsh(u, v) + m.rng.uniform(-0.02, 0.02)
+        if n > 0.62:
             m.L["Base"][t] = SWAMP
-        elif n > 0.6:
-            m.L["Base"][t] = m.rng.choice(MUD + SALT)
+        elif n > 0.59:
+            m.L["Base"][t] = MUD[0]
     channel = m.along([(100, 20), (80, 30), (66, 44), (60, 62), (50, 80), (44, 101)], 2.4, 0.3)
     m.paint_water(channel, deep=(111, 112), shallow=(110, 114))
     crossing_road(m, "N", 30, 40, [(35.5, 14), (36, 26), (36, 30)], floors=DIRT + MUD, edge_floors=SALT)
@@ -838,8 +877,9 @@ def saltmarsh():
                 m.L["Base"][t] = 17
 
     def house(a, b, length, depth, door, things):
-        inside, _ = m.building(a, b, length, depth, LOGS, WOOD, door, low_front=LOGS_LOW)
+        inside, door_tile = m.building(a, b, length, depth, LOGS, WOOD, door, low_front=LOGS_LOW)
         m.furnish(inside, things)
+        m.path_from(door_tile, floors=DIRT + MUD)
         return inside
 
     house(*AB(T(32, 70)), 5, 4, ("se", 1), [bed(), barrel()])
@@ -891,7 +931,7 @@ def southroad():
     m = Map("5051", 5051)
     entry = 10050
     header(m, "Southroad", 334, entry, ("valley", "tension"), "meadow", 1, 0xFFF0DC, (27, 3))
-    ground(m, MEADOW, [(LIGHT_GRASS, 0.56), (ROCKY, 0.66), (DIRT, 0.74)])
+    ground(m, MEADOW, [(LIGHT_GRASS, 0.56), (DIRT, 0.77)])
     m.border("N", "forest", [(44, 52)])
     m.border("W", "forest", [(90, 104)])
     m.border("E", "cliff", [(36, 50)])
@@ -925,7 +965,8 @@ def southroad():
             if m.rng.random() < 0.45:
                 m.wall(t, m.rng.choice((352, 353, 354, 355) + ROCKS[:6]))
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
-    m.forest(green, 0.09, noise=Noise(5053, 9.0), threshold=0.5, undergrowth=0.4)
+    m.groves(green, 12, floors=FOREST_FLOOR)
+    m.forest(green, 0.02)
     m.scatter(green, FLOWERS + GRASSES, 0.05)
     m.decals(everywhere(m), TUFTS + PEBBLES, 0.07)
     m.creatures_in(m.blob(70, 58, 8, 7), 27, "Goblin Hacker", 3)
@@ -946,7 +987,7 @@ def castle_ruins():
     m = Map("5151", 5151)
     entry = 4131
     header(m, "Castle Ruins", 110, entry, ("ruins", "tension"), "meadow", 7, 0xD8D0C8, (27, 28))
-    ground(m, MEADOW, [(ASH, 0.66), (DIRT, 0.7), (ROCKY, 0.74)])
+    ground(m, MEADOW, [(DIRT, 0.7), (ASH, 0.72)])
     m.border("N", "forest", [(30, 40)])
     m.border("W", "forest", [(36, 50)])
     m.border("E", "cliff", [])
@@ -967,7 +1008,6 @@ def castle_ruins():
             m.L["Base"][t] = m.rng.choice((117, 118))
     crossing_road(m, "N", 30, 40, [(35.5, 12), (33, 20), (34, 32), (40, 42)])
     crossing_road(m, "W", 36, 50, [(12, 21.5), (26, 22), (32, 26)])
-    m.paint_road([(48.5, 51), (56, 54), (64, 52)], width=2.4)
     m.waystone(entry, 9)
     plate = 8436
     m.clear_above_floor(plate)
@@ -976,24 +1016,35 @@ def castle_ruins():
                         "msg (Goblin catapults on the walls hurl fire across the ford!)")
     m.must_reach[plate] = "the plate before the ford"
 
-    # Castle Varn: broken curtain walls round a rubble courtyard, the keep in its heart.
-    yard = m.blob(72, 56, 14, 12, 0.05)
-    m.floor(yard, RUBBLE + FLAGSTONE + ASH)
-    m.reserved |= set(yard)
-    ring = [t for t in m.blob(72, 56, 16, 14, 0.02) if t not in yard]
-    gap = set(m.near(60, 53, 2.2))
-    for t in ring:
-        if t in m.water or t in gap:
-            continue
-        if m.rng.random() < 0.85:
-            m.wall(t, m.rng.choice((256, 257, 258, 259, 260, 261, 382, 383)))
-        else:
+    # Castle Varn: a square curtain wall on the iso axes with corner towers, broken
+    # in places and choked with rubble; the gate faces the ford; the keep inside.
+    a0, a1, b0, b1 = 116, 140, 4, 28
+    yard = []
+    gate = {from_AB(a0, b) for b in (9, 10, 11)}
+    for a in range(a0, a1 + 1):
+        for b in range(b0, b1 + 1):
+            t = from_AB(a, b)
             m.clear_above_floor(t)
-            m.L["Base"][t] = RUBBLE[0]
-            m.L["Obj"][t] = m.rng.choice((44, 45, 46))
-    for t in gap:
-        m.clear_above_floor(t)
-        m.L["Base"][t] = m.rng.choice(RUBBLE + ROAD)
+            m.L["Base_Decal"][t] = 0
+            m.reserved.add(t)
+            on_a, on_b = a in (a0, a1), b in (b0, b1)
+            near_corner = (min(a - a0, a1 - a) <= 1) and (min(b - b0, b1 - b) <= 1)
+            if t in gate:
+                m.L["Base"][t] = m.rng.choice(ROAD)
+                m.keep_free.add(t)
+            elif near_corner:
+                m.L["Base"][t] = FLAGSTONE[0]
+                m.wall(t, m.rng.choice((334, 322)))
+            elif on_a or on_b:
+                m.L["Base"][t] = RUBBLE[0]
+                if m.rng.random() < 0.14:
+                    m.wall(t, m.rng.choice((44, 45, 46)))
+                else:
+                    m.wall(t, 328 if on_b else 329)
+            else:
+                m.L["Base"][t] = m.rng.choice((41, 74))
+                yard.append(t)
+    m.paint_road([(48.5, 51), (55, 53.5), (60.6, 54.2)], width=2.0, wobble_by=0)
     m.exit(10070, 408, "a stair into the dark beneath the keep.", "map_port castle_undercroft 19050")
     keep, _ = m.building(*m.around(10070, 8, 7), 8, 7, STONE, FLAGSTONE, ("sw", 3), low_front=None)
     m.keep_free.add(10270)
@@ -1006,7 +1057,8 @@ def castle_ruins():
             m.wall(t, obj)
             m.L["Tile_Code"][t] = 25
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW]
-    m.forest(green, 0.07, noise=Noise(5154, 9.0), threshold=0.5, undergrowth=0.3, bushes=(81, 58, 59))
+    m.groves(green, 8, bushes=(81, 58, 59))
+    m.forest(green, 0.015, bushes=(81, 58, 59))
     m.scatter(green, GRASSES, 0.05)
     m.decals(everywhere(m), PEBBLES + (SCORCH,), 0.04)
 

@@ -7,12 +7,11 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <stb_image.h>
+#include <stb_image_write.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -33,8 +32,17 @@ struct TCanvas {
 
 // 3 x 5 glyphs for the digits and "L", one row per 3 bits.
 const std::array<std::array<int, 5>, 11> Glyphs = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7},
-    {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {4, 4, 4, 4, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+    {4, 4, 4, 4, 7},
 }};
 
 void Draw_Label(TCanvas& c, int ox, int oy, const std::string& text, std::array<uint8_t, 4> ink) {
@@ -47,7 +55,8 @@ void Draw_Label(TCanvas& c, int ox, int oy, const std::string& text, std::array<
             for (int col = 0; col < 3; ++col) {
                 if (!(Glyphs[size_t(g)][size_t(row)] & (4 >> col))) continue;
                 for (int dy = -1; dy <= scale; ++dy) // dark outline first
-                    for (int dx = -1; dx <= scale; ++dx) c.Set(x0 + col * scale + dx, y0 + row * scale + dy, {0, 0, 0, 255});
+                    for (int dx = -1; dx <= scale; ++dx)
+                        c.Set(x0 + col * scale + dx, y0 + row * scale + dy, {0, 0, 0, 255});
             }
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col) {
@@ -71,7 +80,8 @@ void Draw_Diamond(TCanvas& c, int ox, int oy, std::array<uint8_t, 4> fill) {
         }
 }
 
-bool Write_Markers(const fs::path& file, int count, const std::array<uint8_t, 4>& fill, bool large, std::string& error) {
+bool Write_Markers(const fs::path& file, int count, const std::array<uint8_t, 4>& fill, bool large,
+                   std::string& error) {
     const int cols = count < 16 ? count : 16, rows = (count + cols - 1) / cols;
     TCanvas c(cols * 64, rows * 32);
     for (int i = 0; i < count; ++i) {

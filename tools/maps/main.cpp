@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool Valid_Map_Name(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
+    if (name.empty() || name.size() > 200) return false; // name + ".map" stays a valid file name
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
     return true;

@@ -139,12 +139,29 @@ def spline(points, step=0.25):
     return out
 
 
-def wobble(points, rng, amount):
-    """Moves the inner control points a little, so lines look drawn by hand."""
-    out = [points[0]]
-    for p in points[1:-1]:
-        out.append((p[0] + rng.uniform(-amount, amount), p[1] + rng.uniform(-amount, amount)))
-    out.append(points[-1])
+def wobble(points, rng, amount, step=7.0):
+    """Adds bends between the control points, so a line meanders as if drawn by
+    hand; the ends stay where they are (seams between maps must meet)."""
+    pts = []
+    for i in range(len(points) - 1):
+        (x0, y0), (x1, y1) = points[i], points[i + 1]
+        seg = math.hypot(x1 - x0, y1 - y0)
+        n = max(1, int(seg / step))
+        for k in range(n):
+            pts.append((x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n))
+    pts.append(points[-1])
+    out = [pts[0]]
+    phase = rng.uniform(0, 6.28)
+    for i in range(1, len(pts) - 1):
+        (xa, ya), (xb, yb) = pts[i - 1], pts[i + 1]
+        dx, dy = xb - xa, yb - ya
+        length = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / length, dx / length
+        # Calm near the ends, so a road leaves the map straight across its seam.
+        calm = min(1.0, i / 2.0, (len(pts) - 1 - i) / 2.0)
+        off = amount * calm * (0.65 * math.sin(phase + i * 1.3) + 0.35 * rng.uniform(-1, 1))
+        out.append((pts[i][0] + nx * off, pts[i][1] + ny * off))
+    out.append(pts[-1])
     return out
 
 
@@ -225,13 +242,13 @@ class Map:
                 found.add(t)
         return found
 
-    def paint_road(self, points, width=2.6, floors=(21, 22, 23), edge_floors=(17, 18, 19), wobble_by=1.5):
+    def paint_road(self, points, width=2.4, floors=(21, 22, 23), edge_floors=(17, 18, 19), wobble_by=2.6):
         pts = wobble(points, self.rng, wobble_by) if wobble_by else points
         core = self.along(pts, width, 0.25)
         edge = self.along(pts, width + 1.4, 0.3) - core
         for t in edge:
             if t not in self.water and t not in self.inside and self.L["Base"][t] not in floors:
-                if self.rng.random() < 0.55:
+                if self.rng.random() < 0.4:
                     self.L["Base"][t] = self.rng.choice(edge_floors)
         for t in core:
             if t in self.inside:
@@ -327,6 +344,56 @@ class Map:
                 self.L["Barrier"][t] = 1
             elif x < k + k * undergrowth + 0.12:
                 self.L["Obj"][t] = self.rng.choice(ground)
+
+    def groves(self, tiles, count, r_lo=2.5, r_hi=6.0, bushes=(61, 62, 63, 64), floors=None):
+        """Clumps of trees: a dense heart, a ragged fringe of bushes and saplings."""
+        pool = [t for t in tiles if t not in self.reserved and t not in self.water]
+        made = []
+        for _ in range(count):
+            if not pool:
+                break
+            cu, cv = self.uv[self.rng.choice(pool)]
+            r = self.rng.uniform(r_lo, r_hi)
+            clump = [t for t in self.blob(cu, cv, r, r * self.rng.uniform(0.6, 1.0), 0.35) if t in set(pool)]
+            for t in clump:
+                if t in self.keep_free or not self.free_floor(t):
+                    continue
+                u, v = self.uv[t]
+                d = math.hypot(u - cu, v - cv) / r
+                if floors and d < 0.9:
+                    self.L["Base"][t] = self.rng.choice(floors)
+                x = self.rng.random()
+                if d < 0.75 and x < 0.45:
+                    if any(251 <= self.L["Obj"][n] <= 255 for _, n in neighbours(t)) and self.rng.random() < 0.5:
+                        continue
+                    self.L["Obj"][t], self.L["Barrier"][t] = self.rng.choice((251, 252, 253, 254, 255)), 1
+                elif x < 0.25 + 0.2 * (1 - d):
+                    self.L["Obj"][t], self.L["Barrier"][t] = self.rng.choice(bushes), 1
+                elif x < 0.45:
+                    self.L["Obj"][t] = self.rng.choice((98, 113, 114, 97))
+            made.append((cu, cv, r))
+        return made
+
+    def path_from(self, t, width=1.3, floors=(17, 18, 19)):
+        """A footpath from a door (its outside) to the nearest road."""
+        if not self.road:
+            return
+        start = [n for _, n in neighbours(t) if n not in self.inside]
+        if not start:
+            return
+        su, sv = self.uv[start[0]]
+        best = min(self.road, key=lambda r: (self.uv[r][0] - su) ** 2 + (self.uv[r][1] - sv) ** 2)
+        bu, bv = self.uv[best]
+        if math.hypot(bu - su, bv - sv) > 18:
+            return
+        for n in self.along([(su, sv), ((su + bu) / 2 + self.rng.uniform(-1, 1), (sv + bv) / 2), (bu, bv)], width):
+            if n in self.inside or n in self.water or n in self.road:
+                continue
+            if self.L["Tile_Code"][n] or (self.L["Obj"][n] and n not in self.objects and self.L["Obj"][n] >= 256):
+                continue
+            self.clear_above_floor(n)
+            self.L["Base"][n] = self.rng.choice(floors)
+            self.reserved.add(n)
 
     def wall(self, t, obj, barrier=1):
         self.clear_above_floor(t)
@@ -438,7 +505,7 @@ class Map:
         return placed
 
     # --- borders
-    def border(self, edge, style, crossings=(), depth=3.0, extra=2.5):
+    def border(self, edge, style, crossings=(), depth=3.0, extra=4.0):
         """Makes an edge impassable except across the crossings (ranges of columns
         for north and south, of rows for west and east)."""
         noise = Noise(self.rng.random() * 1e6, 7.0, 2)
@@ -489,7 +556,7 @@ class Map:
                 self.L["Barrier"][t] = 1
             elif style == "cliff":
                 self.clear_above_floor(t)
-                self.L["Base"][t] = rng.choice((24, 24, 101, 102))
+                self.L["Base"][t] = 24
                 self.L["Obj"][t] = rng.choice((352, 353, 354, 355, 356, 357, 358, 359, 99, 100, 101, 102))
                 self.L["Barrier"][t] = 1
             elif style == "snowcliff":

@@ -1,10 +1,9 @@
 #include "tmx.hpp"
 
-#include <pugixml.hpp>
-#include <zlib.h>
-
 #include <cstring>
 #include <filesystem>
+#include <pugixml.hpp>
+#include <zlib.h>
 
 namespace mapc {
 
@@ -20,13 +19,20 @@ bool Decode_Base64(const std::string& text, std::vector<uint8_t>& out) {
     int bits = 0;
     for (char c : text) {
         int v;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '+') v = 62;
-        else if (c == '/') v = 63;
-        else if (c == '=' || c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-        else return false;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else if (c == '=' || c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            continue;
+        else
+            return false;
         buffer = (buffer << 6) | uint32_t(v);
         bits += 6;
         if (bits >= 8) {

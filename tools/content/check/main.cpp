@@ -1,9 +1,14 @@
 // The content checker: fails when the staged data pack lacks something the
 // catalogue (content/CATALOGUE.md) lists, when a sheet has the wrong cell size
 // or count, when a catalogued cell is empty, when a handle or ground point does
-// not fit the picture, or when a sound or picture name is not lower-case.
+// not fit the picture, when a pointer's tip is not on its handle, or when a
+// sound or picture name is not lower-case.
 //
 //   content_check --catalogue CATALOGUE.md --staging DIR
+
+#include "catalogue.hpp"
+#include "flare.hpp"
+#include "image.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,10 +20,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
-
-#include "catalogue.hpp"
-#include "flare.hpp"
-#include "image.hpp"
 
 using namespace content;
 
@@ -129,6 +130,24 @@ void Check_Handle(const Image& img, const Sheet_Info& s, const std::string& hand
     if (!Parse_Point(handle, x, y)) r.Fail(s.File + ": cannot read the handle '" + handle + "'");
 }
 
+// "Tip" (pointers): the handle is where the click lands, so the drawing's tip
+// must be there: an opaque pixel within 2 pixels of the point.
+void Check_Tip(const Image& img, const Sheet_Info& s, const std::string& tip, Report& r) {
+    int x = 0, y = 0;
+    if (tip.empty()) return;
+    ++r.Checked;
+    if (!Parse_Point(tip, x, y)) {
+        r.Fail(s.File + ": cannot read the tip '" + tip + "'");
+        return;
+    }
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            int px = x + dx, py = y + dy;
+            if (px >= 0 && py >= 0 && px < img.Width && py < img.Height && img.At(px, py)[3] >= 96) return;
+        }
+    r.Fail(s.File + ": nothing is drawn at its tip (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+}
+
 bool Check_Picture(const std::string& gfx, const std::vector<std::string>& row, const Md_Table& t,
                    std::map<std::string, Sheet_Info>& sheets, Report& r) {
     std::string file = row[size_t(t.Column("File"))];
@@ -158,7 +177,8 @@ bool Check_Picture(const std::string& gfx, const std::vector<std::string>& row, 
         s.Ch = img.Height;
     } else if (s.Cells == 1) {
         if (img.Width != s.Cw || img.Height != s.Ch)
-            r.Fail(file + ": is " + std::to_string(img.Width) + " x " + std::to_string(img.Height) + ", must be " + cell);
+            r.Fail(file + ": is " + std::to_string(img.Width) + " x " + std::to_string(img.Height) + ", must be " +
+                   cell);
     } else {
         if (img.Width % s.Cw || img.Height % s.Ch)
             r.Fail(file + ": " + std::to_string(img.Width) + " x " + std::to_string(img.Height) +
@@ -170,6 +190,7 @@ bool Check_Picture(const std::string& gfx, const std::vector<std::string>& row, 
     int x0, y0, x1, y1;
     if (!Opaque_Bounds(img, x0, y0, x1, y1, 0)) r.Fail(file + ": is fully transparent");
     if (t.Column("Handle") >= 0) Check_Handle(img, s, row[size_t(t.Column("Handle"))], r);
+    if (t.Column("Tip") >= 0) Check_Tip(img, s, row[size_t(t.Column("Tip"))], r);
     int gx = 0, gy = 0;
     if (t.Column("Feet") >= 0 && Parse_Point(row[size_t(t.Column("Feet"))], gx, gy)) Check_Ground(img, s, gx, gy, r);
     sheets[file] = s;
@@ -264,8 +285,10 @@ std::string Sheet_Of_Title(const std::string& title) {
 int main(int argc, char** argv) {
     std::string catalogue, staging;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--catalogue")) catalogue = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--staging")) staging = argv[i + 1];
+        if (!std::strcmp(argv[i], "--catalogue"))
+            catalogue = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--staging"))
+            staging = argv[i + 1];
     }
     if (catalogue.empty() || staging.empty()) {
         std::fprintf(stderr, "usage: content_check --catalogue CATALOGUE.md --staging DIR\n");

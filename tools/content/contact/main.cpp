@@ -6,6 +6,11 @@
 //   content_contact --flare ROOT --tileset PATH --out FILE.png     tiles of the free art, by id
 //   content_contact --flare ROOT --anim PATH --out FILE.png        frames of an animation
 
+#include "catalogue.hpp"
+#include "flare.hpp"
+#include "image.hpp"
+#include "paint.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,12 +19,12 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "catalogue.hpp"
-#include "flare.hpp"
-#include "image.hpp"
-#include "paint.hpp"
-
 using namespace content;
+
+namespace content {
+bool Render_Scene(const std::string& scene_path, const std::string& gfx, const std::string& out_path,
+                  std::string& error);
+}
 
 namespace {
 
@@ -64,8 +69,8 @@ Image Enlarge(const Image& src, int k) {
     return out;
 }
 
-bool Sheet_Contact(const std::string& file, int cw, int ch, int first, const std::string& out_path,
-                   std::string& error, const std::vector<int>& only = {}, int zoom_override = 0) {
+bool Sheet_Contact(const std::string& file, int cw, int ch, int first, const std::string& out_path, std::string& error,
+                   const std::vector<int>& only = {}, int zoom_override = 0) {
     Image sheet;
     if (!Load_Png(file, sheet, error)) return false;
     std::vector<Entry> entries;
@@ -129,9 +134,11 @@ bool Tileset_Contact(Flare_Data& flare, const std::string& path, int from, int t
     bool ok = true;
     size_t per_page = 14 * 8;
     for (size_t i = 0, page = 1; i < entries.size(); i += per_page, ++page) {
-        std::vector<Entry> part(entries.begin() + long(i), entries.begin() + long(std::min(entries.size(), i + per_page)));
+        std::vector<Entry> part(entries.begin() + long(i),
+                                entries.begin() + long(std::min(entries.size(), i + per_page)));
         std::string out = out_path;
-        if (entries.size() > per_page) out = out_path.substr(0, out_path.size() - 4) + "_" + std::to_string(page) + ".png";
+        if (entries.size() > per_page)
+            out = out_path.substr(0, out_path.size() - 4) + "_" + std::to_string(page) + ".png";
         ok = Save_Png(out, Layout(part, bw, bh, 14 * (bw + 4), path), error) && ok;
     }
     return ok;
@@ -206,6 +213,29 @@ int Catalogue_Contacts(const std::string& catalogue, const std::string& gfx, con
                 }
             }
         }
+    // Creature sheets: the walk, attack and death of the south-facing row, and the first frame of every facing.
+    for (const auto& sec : sections)
+        for (const auto& t : sec.Tables) {
+            int sc = t.Column("Sprite"), fc = t.Column("Frames"), xc = t.Column("XoFF"), yc = t.Column("YoFF");
+            if (sc < 0 || fc < 0 || xc < 0 || yc < 0) continue;
+            for (const auto& row : t.Rows) {
+                std::vector<int> f, x, y;
+                if (!Parse_Numbers(row[size_t(fc)], f) || !Parse_Numbers(row[size_t(xc)], x) ||
+                    !Parse_Numbers(row[size_t(yc)], y))
+                    continue;
+                std::vector<int> only;
+                for (int i = 0; i < f[0]; ++i) only.push_back(4 * f[0] + i);
+                for (int d = 0; d < 8; ++d) only.push_back(d * f[0]);
+                std::string file = row[size_t(sc)] + ".png";
+                if (!Sheet_Contact(gfx + "/" + file, 64 + x[0], 64 + y[0], 0, out_dir + "/creature_" + file, error,
+                                   only)) {
+                    std::fprintf(stderr, "content_contact: %s\n", error.c_str());
+                    ++failed;
+                } else {
+                    ++made;
+                }
+            }
+        }
     if (!singles.empty()) {
         std::sort(singles.begin(), singles.end());
         singles.erase(std::unique(singles.begin(), singles.end()), singles.end());
@@ -245,7 +275,9 @@ int main(int argc, char** argv) {
     }
     std::string error;
     bool ok = false;
-    if (opt.count("catalogue") && opt.count("gfx") && opt.count("out")) {
+    if (opt.count("scene") && opt.count("gfx") && opt.count("out")) {
+        ok = Render_Scene(opt["scene"], opt["gfx"], opt["out"], error);
+    } else if (opt.count("catalogue") && opt.count("gfx") && opt.count("out")) {
         return Catalogue_Contacts(opt["catalogue"], opt["gfx"], opt["out"]);
     } else if (opt.count("sheet") && cell_w > 0 && opt.count("out")) {
         std::vector<int> only;
@@ -262,7 +294,8 @@ int main(int argc, char** argv) {
     } else {
         std::fprintf(stderr, "usage: content_contact --catalogue FILE --gfx DIR --out DIR\n"
                              "       content_contact --sheet FILE --cell W H [--first N] --out FILE\n"
-                             "       content_contact --flare ROOT (--tileset PATH | --anim PATH) --out FILE\n");
+                             "       content_contact --flare ROOT (--tileset PATH | --anim PATH) --out FILE\n"
+                             "       content_contact --scene FILE --gfx DIR --out FILE.png\n");
         return 2;
     }
     if (!ok) {

@@ -12,11 +12,11 @@
 //     cast 20-23, bow 24-26). Layers are drawn in the free art's order for each facing;
 //     "mask" names body layers that hide the equipment where they stand in front of it.
 
+#include "gfx.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-
-#include "gfx.hpp"
 
 namespace content {
 
@@ -29,7 +29,9 @@ struct Frame_Ref {
 
 // The free art numbers its directions counter-clockwise from east (0 east,
 // 2 north, 4 west, 6 south); ours run clockwise from north (1 north, 3 east).
-int Flare_Direction(int facing) { return ((3 - facing) % 8 + 8) % 8; }
+int Flare_Direction(int facing) {
+    return ((3 - facing) % 8 + 8) % 8;
+}
 
 const Sprite_Rect* Find_Frame(const Flare_Animation& a, const Frame_Ref& ref, int dir) {
     const Sprite_Rect* r = a.Find(ref.Section, ref.Frame, dir);
@@ -201,8 +203,8 @@ bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& w, std::stri
     int frames = int(Option_Float(o, "frames", 15));
     int xoff = int(Option_Float(o, "xoff", 0)), yoff = int(Option_Float(o, "yoff", 0));
     if (frames < 1 || frames > 40 || xoff < 0 || yoff < 0 || xoff > 256 || yoff > 256 ||
-        (!o.count("anim") && !o.count("layers") && !o.count("gen"))) {
-        error = w[1] + ": creature needs frames=1..40, xoff, yoff and anim=, layers= or gen=";
+        (!o.count("anim") && !o.count("layers") && !o.count("gen") && !o.count("tile"))) {
+        error = w[1] + ": creature needs frames=1..40, xoff, yoff and anim=, layers=, tile= or gen=";
         return false;
     }
     // One animation, or several layered like the hero's (people dressed from the hero's wardrobe).
@@ -227,6 +229,41 @@ bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& w, std::stri
     float s = Scale_Option(o);
     float gx = cw / 2.0f + Option_Float(o, "dx", 0), gy = 48.0f + yoff + Option_Float(o, "dy", 0);
     Image sheet(cw * frames, ch * 8);
+    if (o.count("tile")) {
+        // A rooted figure made of a tile of the free art (it never moves).
+        auto v = Split(o["tile"], ':');
+        const Flare_Tileset* set = v.size() == 2 ? ctx.Tileset(v[0], error) : nullptr;
+        if (!set) {
+            if (error.empty()) error = "tile= is SET:ID";
+            return false;
+        }
+        auto it = set->Tiles.find(std::atoi(v[1].c_str()));
+        if (it == set->Tiles.end()) {
+            error = "no tile " + o["tile"];
+            return false;
+        }
+        Image piece = ctx.Flare->Cut(it->second, error);
+        if (piece.Empty()) return false;
+        Apply_Colour_Options(piece, o);
+        Image cell(cw, ch);
+        Place_Scaled(cell, piece, float(it->second.Ox), float(it->second.Oy), s, gx, gy);
+        if (o.count("overlay")) {
+            const Generator* g = Find_Generator(o["overlay"]);
+            if (g) {
+                Gen_Args args;
+                args.Name = o["overlay"];
+                args.Width = cw;
+                args.Height = ch;
+                args.Params = o;
+                args.Ctx = &ctx;
+                Image over;
+                if ((*g)(args, over, error)) Draw_Over(cell, over, 0, 0);
+            }
+        }
+        for (int facing = 1; facing <= 8; ++facing)
+            for (int f = 0; f < frames; ++f) Draw_Over(sheet, cell, f * cw, (facing - 1) * ch);
+        return ctx.Save(w[1], sheet, error);
+    }
     if (o.count("gen")) {
         const Generator* g = Find_Generator(o["gen"]);
         if (!g) {

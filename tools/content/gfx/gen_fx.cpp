@@ -1,10 +1,10 @@
 // Effects drawn by code: flames, water and swamp surfaces, glows, sparks,
 // weather particles and small projectile pictures the free art lacks.
 
+#include "style.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "style.hpp"
 
 namespace content {
 
@@ -75,8 +75,9 @@ bool Gen_Water_Overlay(const Gen_Args& a, Image& out, std::string&) {
                 Rgba c = Hex(0x6a7a2a, std::clamp((scum - 0.55f) * 2.5f, 0.0f, 0.55f) * fade);
                 out.Blend(x, y, c);
                 if (ridge > 0.75f) out.Blend(x, y, Hex(0xb0c080, (ridge - 0.75f) * 1.2f * fade));
-            } else if (ridge > 0.55f) {
-                out.Blend(x, y, Hex(0xd0f0ff, std::min(0.55f, (ridge - 0.55f) * 1.6f) * fade));
+            } else if (ridge > 0.72f) {
+                // Sparse glints that drift: the water tile itself carries the colour.
+                out.Blend(x, y, Hex(0xd8f0ff, std::min(0.3f, (ridge - 0.72f) * 1.2f) * fade));
             }
         }
     return true;
@@ -146,7 +147,8 @@ bool Gen_Swirl(const Gen_Args& a, Image& out, std::string&) {
         for (float t = 0; t < 1.0f; t += 0.004f) {
             float ang = arm * 2 * Pi / 3 + t * 3.5f * Pi;
             float r = R * t;
-            Fill_Circle(out, cx + r * std::cos(ang), cy + r * std::sin(ang), 0.8f + 2.2f * t, {c.R, c.G, c.B, 0.35f * t + 0.1f});
+            Fill_Circle(out, cx + r * std::cos(ang), cy + r * std::sin(ang), 0.8f + 2.2f * t,
+                        {c.R, c.G, c.B, 0.35f * t + 0.1f});
         }
     Glow(out, cx, cy, R * 0.3f, {1, 1, 1, 0.6f}, 1.5f);
     return true;
@@ -179,7 +181,12 @@ bool Gen_Projectile(const Gen_Args& a, Image& out, std::string&) {
     out = Image(a.Width, a.Height);
     std::string kind = a.Str("kind", "dart");
     float cy = a.Height / 2.0f, w = float(a.Width);
-    if (kind == "dart") {
+    if (kind == "spear") {
+        Stroke_Line(out, 2, cy, w - 12, cy, 2.2f, Hex(0x7a5a34));
+        Stroke_Line(out, 2, cy - 0.6f, w - 12, cy - 0.6f, 0.8f, Hex(0xa07a48));
+        Fill_Polygon(out, {w - 14, cy - 3.5f, w - 1, cy, w - 14, cy + 3.5f}, Hex(0xb8c0c8));
+        Stroke_Line(out, w - 14, cy - 3.5f, w - 1, cy, 0.8f, Hex(0xe8eef4));
+    } else if (kind == "dart") {
         Stroke_Line(out, 3, cy, w - 6, cy, 1.6f, Hex(0x6a5030));
         Fill_Polygon(out, {w - 8, cy - 2.5f, w - 1, cy, w - 8, cy + 2.5f}, Hex(0xb8c0c8));
         Fill_Polygon(out, {2, cy - 3, 7, cy, 2, cy + 3}, Hex(0xc03020));
@@ -205,7 +212,8 @@ bool Gen_Projectile(const Gen_Args& a, Image& out, std::string&) {
         Rgba c = Hex(a.Colour("colour", 0x80a0ff));
         Glow(out, w / 2, cy, std::min(w, float(a.Height)) * 0.5f, {c.R, c.G, c.B, 0.85f}, 1.3f);
         Fill_Ellipse(out, w / 2 + 2, cy, w * 0.22f, a.Height * 0.14f, {1, 1, 1, 0.95f});
-        for (int k = 1; k < 5; ++k) Fill_Circle(out, w / 2 - k * 3.0f, cy, 2.2f - k * 0.4f, {c.R, c.G, c.B, 0.7f - k * 0.12f});
+        for (int k = 1; k < 5; ++k)
+            Fill_Circle(out, w / 2 - k * 3.0f, cy, 2.2f - k * 0.4f, {c.R, c.G, c.B, 0.7f - k * 0.12f});
     }
     return true;
 }
@@ -220,21 +228,24 @@ bool Gen_Particle(const Gen_Args& a, Image& out, std::string&) {
         Fill_Ellipse(out, cx, cy, r * 0.8f, r * 0.55f, Hex(0x7a0a0a));
         Fill_Ellipse(out, cx - r * 0.2f, cy - r * 0.15f, r * 0.35f, r * 0.22f, Hex(0xc03030));
     } else if (kind == "woodgib") {
-        Fill_Polygon(out, {cx - r, cy - r * 0.3f, cx + r, cy - r * 0.5f, cx + r * 0.8f, cy + r * 0.3f, cx - r * 0.9f, cy + r * 0.4f},
-                     Hex(0x8a6030));
+        Fill_Polygon(
+            out,
+            {cx - r, cy - r * 0.3f, cx + r, cy - r * 0.5f, cx + r * 0.8f, cy + r * 0.3f, cx - r * 0.9f, cy + r * 0.4f},
+            Hex(0x8a6030));
         Stroke_Line(out, cx - r * 0.8f, cy, cx + r * 0.7f, cy - r * 0.15f, 1.0f, Hex(0x5a3c1c));
     } else if (kind == "element") {
         Glow(out, cx, cy, r, Hex(0xffa040, 0.85f), 1.4f);
         Glow(out, cx, cy, r * 0.45f, Hex(0xfff0c0, 1.0f), 1.2f);
     } else if (kind == "smoke") {
         for (int i = 0; i < 7; ++i)
-            Glow(out, cx + rng.Uniform(-r * 0.4f, r * 0.4f), cy + rng.Uniform(-r * 0.4f, r * 0.4f), r * rng.Uniform(0.45f, 0.7f),
-                 Hex(0x8a8a8a, 0.35f), 1.3f);
+            Glow(out, cx + rng.Uniform(-r * 0.4f, r * 0.4f), cy + rng.Uniform(-r * 0.4f, r * 0.4f),
+                 r * rng.Uniform(0.45f, 0.7f), Hex(0x8a8a8a, 0.35f), 1.3f);
     } else if (kind == "divine") {
         Glow(out, cx, cy, r, Hex(0xfff4c0, 0.8f), 1.5f);
         for (int k = 0; k < 8; ++k) {
             float ang = k * Pi / 4;
-            Stroke_Line(out, cx, cy, cx + std::cos(ang) * r * 0.95f, cy + std::sin(ang) * r * 0.95f, 1.5f, Hex(0xffffff, 0.7f));
+            Stroke_Line(out, cx, cy, cx + std::cos(ang) * r * 0.95f, cy + std::sin(ang) * r * 0.95f, 1.5f,
+                        Hex(0xffffff, 0.7f));
         }
     } else if (kind == "nimbus") {
         Glow(out, cx, cy, r, Hex(0x80c0ff, 0.25f), 0.6f);
@@ -264,8 +275,8 @@ bool Gen_Particle(const Gen_Args& a, Image& out, std::string&) {
     } else if (kind == "spring") {
         for (float t = 0; t < 1.0f; t += 0.005f) {
             float ang = t * 8 * Pi;
-            Fill_Circle(out, cx + std::cos(ang) * r * 0.5f, cy + r * 0.8f - t * r * 1.6f + std::sin(ang) * r * 0.15f, 1.0f,
-                        Hex(0xb0b0b8));
+            Fill_Circle(out, cx + std::cos(ang) * r * 0.5f, cy + r * 0.8f - t * r * 1.6f + std::sin(ang) * r * 0.15f,
+                        1.0f, Hex(0xb0b0b8));
         }
     } else if (kind == "slash") {
         for (int k = 0; k < 3; ++k)
@@ -273,8 +284,8 @@ bool Gen_Particle(const Gen_Args& a, Image& out, std::string&) {
                         Hex(0xffffff, 0.9f - k * 0.2f));
     } else if (kind == "splash") {
         for (int i = 0; i < 12; ++i)
-            Fill_Circle(out, cx + rng.Uniform(-r * 0.8f, r * 0.8f), cy + rng.Uniform(-r * 0.6f, r * 0.6f), rng.Uniform(1, 2.5f),
-                        Hex(0xc0e0ff, 0.85f));
+            Fill_Circle(out, cx + rng.Uniform(-r * 0.8f, r * 0.8f), cy + rng.Uniform(-r * 0.6f, r * 0.6f),
+                        rng.Uniform(1, 2.5f), Hex(0xc0e0ff, 0.85f));
     } else if (kind == "beam_v" || kind == "beam_h") {
         bool v = kind == "beam_v";
         Rgba c = Hex(a.Colour("colour", 0xfff0c0));
@@ -288,8 +299,8 @@ bool Gen_Particle(const Gen_Args& a, Image& out, std::string&) {
     } else if (kind == "flake") {
         for (int k = 0; k < 3; ++k) {
             float ang = k * Pi / 3;
-            Stroke_Line(out, cx - std::cos(ang) * r * 0.9f, cy - std::sin(ang) * r * 0.9f, cx + std::cos(ang) * r * 0.9f,
-                        cy + std::sin(ang) * r * 0.9f, 1.5f, Hex(0xe8f4ff));
+            Stroke_Line(out, cx - std::cos(ang) * r * 0.9f, cy - std::sin(ang) * r * 0.9f,
+                        cx + std::cos(ang) * r * 0.9f, cy + std::sin(ang) * r * 0.9f, 1.5f, Hex(0xe8f4ff));
         }
         Glow(out, cx, cy, r, Hex(0xa0d0ff, 0.35f), 1.5f);
     }

@@ -1,10 +1,10 @@
 // Item icons the free art lacks (reagents, food, tools, quest things), painted
 // by code to sit beside its icons: soft light from the upper left, dark outline.
 
+#include "style.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "style.hpp"
 
 namespace content {
 
@@ -21,8 +21,9 @@ void Shaded_Blob(Image& img, float cx, float cy, float rx, float ry, const Rgba&
             float nz = std::sqrt(1 - d2);
             float l = std::clamp(0.3f + 0.8f * (-0.5f * u - 0.6f * v + 0.6f * nz), 0.12f, 1.25f);
             float spec = std::pow(std::max(0.0f, -0.45f * u - 0.55f * v + 0.7f * nz), 14.0f) * gloss;
-            img.Blend(x, y, {std::min(1.0f, base.R * l + spec), std::min(1.0f, base.G * l + spec),
-                             std::min(1.0f, base.B * l + spec), std::clamp((1 - d2) * 10, 0.0f, 1.0f)});
+            img.Blend(x, y,
+                      {std::min(1.0f, base.R * l + spec), std::min(1.0f, base.G * l + spec),
+                       std::min(1.0f, base.B * l + spec), std::clamp((1 - d2) * 10, 0.0f, 1.0f)});
         }
 }
 
@@ -34,7 +35,8 @@ void Outline(Image& img) {
             if (copy.At(x, y)[3] > 40) continue;
             int near = 0;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) near = std::max<int>(near, copy.Inside(x + dx, y + dy) ? copy.At(x + dx, y + dy)[3] : 0);
+                for (int dx = -1; dx <= 1; ++dx)
+                    near = std::max<int>(near, copy.Inside(x + dx, y + dy) ? copy.At(x + dx, y + dy)[3] : 0);
             if (near > 60) img.Blend(x, y, Hex(0x0a0806, 0.75f * near / 255.0f));
         }
 }
@@ -65,7 +67,8 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
     if (k == "root") {
         for (int i = 0; i < 5; ++i) {
             float ang = -0.4f + i * 0.35f + rng.Uniform(-0.1f, 0.1f);
-            Stroke_Line(out, cx - 6, cy - 10, cx - 6 + std::sin(ang) * 22, cy - 10 + std::cos(ang) * 24, 3.5f - i * 0.4f, col);
+            Stroke_Line(out, cx - 6, cy - 10, cx - 6 + std::sin(ang) * 22, cy - 10 + std::cos(ang) * 24,
+                        3.5f - i * 0.4f, col);
         }
         Shaded_Blob(out, cx - 6, cy - 10, 8, 6, col, 0.1f);
         Leaf(out, cx - 6, cy - 14, 12, -2.0f, Hex(0x4a8a2a));
@@ -79,7 +82,8 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
     } else if (k == "mushroom") {
         Fill_Rect(out, cx - 3.5f, cy - 2, cx + 3.5f, cy + 14, Hex(0xe8dcc0));
         Shaded_Blob(out, cx, cy - 4, 15, 9, col, 0.2f);
-        for (int i = 0; i < 6; ++i) Fill_Circle(out, cx + rng.Uniform(-10, 10), cy - 6 + rng.Uniform(-3, 3), 1.8f, Hex(0x101010));
+        for (int i = 0; i < 6; ++i)
+            Fill_Circle(out, cx + rng.Uniform(-10, 10), cy - 6 + rng.Uniform(-3, 3), 1.8f, Hex(0x101010));
     } else if (k == "crystal") {
         Fill_Polygon(out, {cx, cy - 17, cx + 10, cy - 4, cx + 6, cy + 15, cx - 6, cy + 15, cx - 10, cy - 4}, col);
         Fill_Polygon(out, {cx, cy - 17, cx + 10, cy - 4, cx, cy + 2}, Mix(col, Hex(0xffffff), 0.45f));
@@ -87,7 +91,8 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
     } else if (k == "powder") {
         Shaded_Blob(out, cx, cy + 8, 16, 7, col, 0.05f);
         for (int i = 0; i < 40; ++i)
-            out.Blend(int(cx + rng.Uniform(-14, 14)), int(cy + 8 + rng.Uniform(-5, 5)), Mix(col, Hex(0xffffff), rng.Uniform(0, 0.5f)));
+            out.Blend(int(cx + rng.Uniform(-14, 14)), int(cy + 8 + rng.Uniform(-5, 5)),
+                      Mix(col, Hex(0xffffff), rng.Uniform(0, 0.5f)));
         Fill_Ellipse(out, cx, cy - 6, 10, 4, Hex(0x8a6a40));
         Fill_Rect(out, cx - 9, cy - 6, cx + 9, cy + 2, Hex(0x7a5a34));
     } else if (k == "vial") {
@@ -97,7 +102,8 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
     } else if (k == "silk") {
         for (int i = 0; i < 30; ++i) {
             float ang = rng.Uniform(0, 2 * Pi);
-            Stroke_Circle(out, cx + std::cos(ang) * 3, cy + std::sin(ang) * 3, rng.Uniform(6, 14), 0.8f, Hex(0xf0f0f8, 0.6f));
+            Stroke_Circle(out, cx + std::cos(ang) * 3, cy + std::sin(ang) * 3, rng.Uniform(6, 14), 0.8f,
+                          Hex(0xf0f0f8, 0.6f));
         }
         Shaded_Blob(out, cx, cy, 9, 9, Hex(0xe8e8f0), 0.2f);
     } else if (k == "heart") {
@@ -125,7 +131,8 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
         Leaf(out, cx + 2, cy - 12, 10, -0.3f, Hex(0x4a8a2a));
     } else if (k == "bread") {
         Shaded_Blob(out, cx, cy + 2, 18, 11, Hex(0xc08a40), 0.2f);
-        for (int i = -1; i <= 1; ++i) Stroke_Line(out, cx + i * 8 - 3, cy - 4, cx + i * 8 + 3, cy + 2, 1.5f, Hex(0x7a4a18));
+        for (int i = -1; i <= 1; ++i)
+            Stroke_Line(out, cx + i * 8 - 3, cy - 4, cx + i * 8 + 3, cy + 2, 1.5f, Hex(0x7a4a18));
     } else if (k == "meat") {
         Shaded_Blob(out, cx + 2, cy, 15, 10, Hex(0xa03a2a), 0.3f);
         Fill_Ellipse(out, cx + 3, cy, 8, 5, Hex(0xd08070));
@@ -157,7 +164,9 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
         }
         Stroke_Circle(out, cx - 6, cy + 15, 4, 2.0f, Hex(0x8a7040));
     } else if (k == "keg") {
-        for (int i = 0; i < 20; ++i) Fill_Ellipse(out, cx, cy + 12 - i * 1.3f, 12 + 2 * std::sin(i / 19.0f * Pi), 5, Mix(Hex(0x5a3a1a), Hex(0x8a5a2a), i / 19.0f));
+        for (int i = 0; i < 20; ++i)
+            Fill_Ellipse(out, cx, cy + 12 - i * 1.3f, 12 + 2 * std::sin(i / 19.0f * Pi), 5,
+                         Mix(Hex(0x5a3a1a), Hex(0x8a5a2a), i / 19.0f));
         Fill_Ellipse(out, cx, cy - 14, 12, 5, Hex(0x9a6a38));
         for (float y : {-6.0f, 6.0f}) Stroke_Line(out, cx - 14, cy + y, cx + 14, cy + y, 1.5f, Hex(0x3a3a40));
         if (a.Num("fuse", 0) > 0) {
@@ -167,7 +176,9 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
     } else if (k == "crux") {
         // A four-pointed stone heart with its element's glow.
         Glow(out, cx, cy, 22, {col.R, col.G, col.B, 0.55f}, 1.6f);
-        Fill_Polygon(out, {cx, cy - 18, cx + 6, cy - 6, cx + 18, cy, cx + 6, cy + 6, cx, cy + 18, cx - 6, cy + 6, cx - 18, cy, cx - 6, cy - 6},
+        Fill_Polygon(out,
+                     {cx, cy - 18, cx + 6, cy - 6, cx + 18, cy, cx + 6, cy + 6, cx, cy + 18, cx - 6, cy + 6, cx - 18,
+                      cy, cx - 6, cy - 6},
                      Mix(col, Hex(0x202020), 0.35f));
         Fill_Polygon(out, {cx, cy - 18, cx + 6, cy - 6, cx, cy, cx - 6, cy - 6}, Mix(col, Hex(0xffffff), 0.4f));
         Shaded_Blob(out, cx, cy, 5, 5, Mix(col, Hex(0xffffff), 0.5f), 0.8f);
@@ -181,11 +192,13 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
     } else if (k == "branch") {
         Stroke_Line(out, cx - 16, cy + 14, cx + 14, cy - 14, 4.0f, Hex(0x5a3a1c));
         Stroke_Line(out, cx - 2, cy, cx - 12, cy - 10, 2.5f, Hex(0x5a3a1c));
-        for (int i = 0; i < 7; ++i) Leaf(out, cx - 12 + i * 4.0f, cy + 8 - i * 4.0f, 9, -Pi / 2 + (i % 2 ? 0.7f : -0.7f), Hex(0x5aa030));
+        for (int i = 0; i < 7; ++i)
+            Leaf(out, cx - 12 + i * 4.0f, cy + 8 - i * 4.0f, 9, -Pi / 2 + (i % 2 ? 0.7f : -0.7f), Hex(0x5aa030));
         Glow(out, cx + 10, cy - 10, 8, Hex(0xc0ff90, 0.5f), 1.5f);
     } else if (k == "letter") {
         Fill_Polygon(out, {cx - 16, cy - 10, cx + 16, cy - 12, cx + 17, cy + 11, cx - 15, cy + 12}, Hex(0xe0d0a8));
-        for (int i = 0; i < 4; ++i) Stroke_Line(out, cx - 11, cy - 5 + i * 5.0f, cx + 11, cy - 6 + i * 5.0f, 1.0f, Hex(0x4a3a2a, 0.6f));
+        for (int i = 0; i < 4; ++i)
+            Stroke_Line(out, cx - 11, cy - 5 + i * 5.0f, cx + 11, cy - 6 + i * 5.0f, 1.0f, Hex(0x4a3a2a, 0.6f));
         Shaded_Blob(out, cx + 8, cy + 7, 4, 4, Hex(0xb02020), 0.3f);
     } else if (k == "gear" || k == "bolt" || k == "bracket" || k == "spring") {
         Rgba metal = Hex(0xa0a0a8);
@@ -199,7 +212,8 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
         } else if (k == "bolt") {
             Stroke_Line(out, cx - 12, cy + 12, cx + 8, cy - 8, 6.0f, metal);
             for (int i = 0; i < 5; ++i)
-                Stroke_Line(out, cx - 10 + i * 3.5f, cy + 7 - i * 3.5f, cx - 6 + i * 3.5f, cy + 11 - i * 3.5f, 1.0f, Hex(0x5a5a60));
+                Stroke_Line(out, cx - 10 + i * 3.5f, cy + 7 - i * 3.5f, cx - 6 + i * 3.5f, cy + 11 - i * 3.5f, 1.0f,
+                            Hex(0x5a5a60));
             Fill_Polygon(out, {cx + 6, cy - 16, cx + 16, cy - 10, cx + 14, cy - 2, cx + 4, cy - 8}, Hex(0x8a8a92));
         } else if (k == "bracket") {
             Stroke_Line(out, cx - 12, cy - 12, cx - 12, cy + 12, 6.0f, metal);
@@ -212,8 +226,10 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
             }
         }
     } else if (k == "ingot") {
-        Fill_Polygon(out, {cx - 16, cy + 6, cx + 10, cy + 12, cx + 18, cy + 2, cx - 8, cy - 4}, Mix(col, Hex(0x000000), 0.3f));
-        Fill_Polygon(out, {cx - 12, cy - 2, cx + 10, cy + 4, cx + 15, cy - 4, cx - 6, cy - 10}, Mix(col, Hex(0xffffff), 0.2f));
+        Fill_Polygon(out, {cx - 16, cy + 6, cx + 10, cy + 12, cx + 18, cy + 2, cx - 8, cy - 4},
+                     Mix(col, Hex(0x000000), 0.3f));
+        Fill_Polygon(out, {cx - 12, cy - 2, cx + 10, cy + 4, cx + 15, cy - 4, cx - 6, cy - 10},
+                     Mix(col, Hex(0xffffff), 0.2f));
     } else if (k == "coinbag") {
         Shaded_Blob(out, cx, cy + 4, 14, 13, Hex(0x8a6a40), 0.1f);
         Stroke_Line(out, cx - 5, cy - 8, cx + 5, cy - 8, 2.0f, Hex(0x3a2a18));
@@ -232,7 +248,9 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
 
 } // namespace
 
-void Register_Icon_Generators() { Register_Generator("item", Gen_Item_Icon); }
+void Register_Icon_Generators() {
+    Register_Generator("item", Gen_Item_Icon);
+}
 
 void Register_Screen_Generators() {}
 

@@ -2,10 +2,10 @@
 // left) and palette: sacks, kegs, pots and vases, corpse piles, coffins, the
 // clam, pedestals, egg sacks, wall sconces and portcullises.
 
+#include "style.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "style.hpp"
 
 namespace content {
 
@@ -39,7 +39,8 @@ void Ground_Shadow(Image& img, float cx, float cy, float rx, float ry) {
 }
 
 // A box in isometric view: footprint half-widths w (x) and h (y), height z, ground centre (cx, cy).
-void Iso_Box(Image& img, float cx, float cy, float w, float d, float z, const Rgba& top, const Rgba& left, const Rgba& right) {
+void Iso_Box(Image& img, float cx, float cy, float w, float d, float z, const Rgba& top, const Rgba& left,
+             const Rgba& right) {
     Fill_Polygon(img, {cx - w, cy, cx, cy + d, cx, cy + d - z, cx - w, cy - z}, left);
     Fill_Polygon(img, {cx, cy + d, cx + w, cy, cx + w, cy - z, cx, cy + d - z}, right);
     Fill_Polygon(img, {cx - w, cy - z, cx, cy + d - z, cx + w, cy - z, cx, cy - d - z}, top);
@@ -93,8 +94,8 @@ bool Gen_Object(const Gen_Args& a, Image& out, std::string& error) {
         Ground_Shadow(out, gx, gy, 20, 7);
         for (int i = 0; i < 4; ++i) {
             float x = gx + rng.Uniform(-10, 10), y = gy - 3 - i * 3.0f, ang = rng.Uniform(-0.5f, 0.5f);
-            Stroke_Line(out, x - 10 * std::cos(ang), y - 3 * std::sin(ang), x + 10 * std::cos(ang), y + 3 * std::sin(ang),
-                        6.0f, Mix(Hex(0x4a3a2a), Hex(0x6a5a48), rng.Uniform(0, 1)));
+            Stroke_Line(out, x - 10 * std::cos(ang), y - 3 * std::sin(ang), x + 10 * std::cos(ang),
+                        y + 3 * std::sin(ang), 6.0f, Mix(Hex(0x4a3a2a), Hex(0x6a5a48), rng.Uniform(0, 1)));
             Blob(out, x + 10 * std::cos(ang), y + 3 * std::sin(ang) - 1, 3, 2.6f, Hex(0xb0a088), 0.1f);
         }
         Fill_Ellipse(out, gx + 4, gy - 2, 6, 2, Hex(0x4a0808, 0.7f));
@@ -134,7 +135,8 @@ bool Gen_Object(const Gen_Args& a, Image& out, std::string& error) {
             for (int y = int(gy - r * 2.2f); y < int(gy - r * 0.4f); ++y)
                 for (int x = int(gx - r); x < int(gx + r); ++x) {
                     float u = (x + 0.5f - gx) / r, v = (y + 0.5f - (gy - r * 1.2f)) / (r * 0.8f);
-                    if (u * u + v * v < 1 && v < 0.6f) out.Blend(x, y, Mix(Hex(0x6a6a80), Hex(0xa0a0b8), 0.5f - v * 0.4f));
+                    if (u * u + v * v < 1 && v < 0.6f)
+                        out.Blend(x, y, Mix(Hex(0x6a6a80), Hex(0xa0a0b8), 0.5f - v * 0.4f));
                 }
         } else {
             Blob(out, gx, gy - r * 0.6f, r * 0.95f, r * 0.4f, Hex(0x9a9ab0), 0.3f);
@@ -174,7 +176,9 @@ bool Gen_Object(const Gen_Args& a, Image& out, std::string& error) {
         if (open && kind == "cupboard") {
             // The door swung out.
             float ex = fx0 + (fx1 - fx0) * 0.12f, ey = fy0 + (fy1 - fy0) * 0.12f;
-            Fill_Polygon(out, {ex, ey - z * 0.12f, ex + s * 10, ey + 4 - z * 0.12f, ex + s * 10, ey + 4 - z * 0.88f, ex, ey - z * 0.88f},
+            Fill_Polygon(out,
+                         {ex, ey - z * 0.12f, ex + s * 10, ey + 4 - z * 0.12f, ex + s * 10, ey + 4 - z * 0.88f, ex,
+                          ey - z * 0.88f},
                          Hex(0x8a6236));
         }
         return true;
@@ -191,7 +195,8 @@ bool Gen_Object(const Gen_Args& a, Image& out, std::string& error) {
     if (kind == "eggsack") {
         Ground_Shadow(out, gx, gy, 16, 6);
         for (int i = 0; i < 6; ++i)
-            Blob(out, gx + rng.Uniform(-8, 8), gy - 6 - rng.Uniform(0, 12), rng.Uniform(5, 8), rng.Uniform(5, 7), Hex(0x8a9a5a), 0.45f);
+            Blob(out, gx + rng.Uniform(-8, 8), gy - 6 - rng.Uniform(0, 12), rng.Uniform(5, 8), rng.Uniform(5, 7),
+                 Hex(0x8a9a5a), 0.45f);
         return true;
     }
     if (kind == "rubble") {
@@ -268,20 +273,24 @@ bool Gen_Wall_Block(const Gen_Args& a, Image& out, std::string& error) {
     uint32_t seed = a.Seed();
     const float gx = 32, gy = 80;
     auto texture = [&](float u, float v, bool left) -> Rgba {
-        // u along the face (0..1), v height above ground (0..h).
+        // u along the face (0..1), v height above ground (0..h). Light comes from the upper left,
+        // so left faces are lit and right faces in shade.
         Rgba c;
         if (kind == "logs") {
-            float row = v / 9.0f;
+            // Round logs: each course shaded like a cylinder, bark grain along it.
+            float row = v / 8.0f;
             float f = row - std::floor(row);
-            float n = Fbm(u * 8, v * 0.4f, seed, 3);
-            c = Mix(Hex(0x4a3420), Hex(0x7a5a36), n);
-            if (f < 0.16f || f > 0.9f) c = Mix(c, Hex(0x1e140c), 0.7f);
-            else c = Mix(c, Hex(0xa07a4a), 0.25f * std::sin(f * 3.14159f));
+            float n = Fbm(u * 10 + std::floor(row) * 3.1f, v * 0.6f, seed, 3);
+            float round = std::sin(f * 3.14159f);
+            c = Mix(Hex(0x3a2614), Hex(0x8a6438), 0.25f + 0.65f * round * (0.7f + 0.3f * n));
+            c = Mix(c, Hex(0x1a1008), f < 0.1f ? 0.8f : 0.0f);
+            // Notched ends show at the corners.
+            if (u < 0.06f || u > 0.94f) c = Mix(c, Hex(0xb08a58), 0.5f * round);
         } else if (kind == "plaster") {
             float n = Fbm(u * 6, v * 0.15f, seed, 4);
-            c = Mix(Hex(0xb8aa90), Hex(0xd8ccb0), n);
+            c = Mix(Hex(0xb0a288), Hex(0xd8ccb0), n);
             float beam_u = std::fabs(u - 0.5f);
-            if (beam_u < 0.05f || v < 6 || std::fabs(v - h * 0.55f) < 3 || v > h - 5)
+            if (beam_u < 0.05f || v < 6 || std::fabs(v - h * 0.55f) < 3 || v > h - 5 || u < 0.04f || u > 0.96f)
                 c = Mix(Hex(0x3a2a1a), Hex(0x5a4028), n);
         } else if (kind == "palisade") {
             float pole = u * 7;
@@ -291,11 +300,25 @@ bool Gen_Wall_Block(const Gen_Args& a, Image& out, std::string& error) {
             c = Mix(c, Hex(0x20160c), std::pow(std::fabs(f - 0.5f) * 2, 3.0f));
         } else if (kind == "hedge") {
             float n = Fbm(u * 10, v * 0.25f, seed, 4);
-            c = Mix(Hex(0x1e3a14), Hex(0x4a7a2a), n);
+            float leaf = Hash01(int(u * 64), int(v), seed) > 0.7f ? 0.15f : 0.0f;
+            c = Mix(Hex(0x1e3a14), Hex(0x4a7a2a), n + leaf);
         } else {
-            c = Mix(Hex(0x5a5650), Hex(0x8a847a), Fbm(u * 5, v * 0.2f, seed, 4));
+            // Dressed stone: courses of blocks with mortar lines.
+            float row = v / 10.0f;
+            float f = row - std::floor(row);
+            float off = (int(std::floor(row)) % 2) * 0.5f;
+            float b = u * 4 + off;
+            float g = b - std::floor(b);
+            float n = Fbm(u * 8, v * 0.3f, seed, 4);
+            c = Mix(Hex(0x6a645a), Hex(0x9a9284), n);
+            if (f < 0.1f || g < 0.04f) c = Mix(c, Hex(0x2a2622), 0.7f);
         }
-        float shade = left ? 0.95f : 0.72f;
+        float shade = left ? 1.0f : 0.62f;
+        // The unfinished face stands against another block: darker still, but never flat black.
+        bool finished = side == "both" || side == (left ? "left" : "right");
+        if (!finished) shade *= 0.55f;
+        // Darker near the ground.
+        shade *= 0.75f + 0.25f * std::min(1.0f, v / 20.0f);
         return {c.R * shade, c.G * shade, c.B * shade, 1};
     };
     for (int y = 0; y < 96; ++y)
@@ -306,23 +329,23 @@ bool Gen_Wall_Block(const Gen_Args& a, Image& out, std::string& error) {
                 float base = gy + (px / gx) * 16.0f;
                 float v = base - py;
                 if (v >= 0 && v <= h) {
-                    bool finished = side == "both" || side == "left";
-                    out.Set(x, y, finished ? texture(px / gx, v, true) : Hex(0x0a0908));
+                    out.Set(x, y, texture(px / gx, v, true));
                 }
             } else {
                 float base = gy + 16.0f - ((px - gx) / gx) * 16.0f;
                 float v = base - py;
                 if (v >= 0 && v <= h) {
-                    bool finished = side == "both" || side == "right";
-                    out.Set(x, y, finished ? texture((px - gx) / gx, v, false) : Hex(0x0a0908));
+                    out.Set(x, y, texture((px - gx) / gx, v, false));
                 }
             }
             // The cap: the tile's diamond lifted by h.
             int d = std::abs(2 * x - 63) + 2 * std::abs(2 * int(y + h - 64) - 31);
             if (y + h - 64 >= 0 && y + h - 64 < 32 && d < 64) {
                 float n = Fbm(x * 0.2f, y * 0.3f, seed + 5, 3);
-                Rgba cap = kind == "hedge" ? Mix(Hex(0x2a4a1a), Hex(0x5a8a3a), n)
+                Rgba cap = kind == "hedge"      ? Mix(Hex(0x2a4a1a), Hex(0x5a8a3a), n)
                            : kind == "palisade" ? Mix(Hex(0x3a2a18), Hex(0x6a4a2a), n)
+                           : kind == "logs"     ? Mix(Hex(0x4a3218), Hex(0x7a5630), n)
+                           : kind == "plaster"  ? Mix(Hex(0x5a3a20), Hex(0x8a5a30), n)
                                                 : Mix(Hex(0x6a6058), Hex(0x9a9080), n);
                 out.Set(x, y, cap);
             }
@@ -359,7 +382,8 @@ bool Gen_Eye(const Gen_Args& a, Image& out, std::string&) {
         float x0 = cx + (t - 2) * r * 0.35f;
         for (float k = 0; k < 1.0f; k += 0.05f) {
             float sway = std::sin(frame * 0.6f + t + k * 5) * 4 * k;
-            Fill_Circle(out, x0 + sway, cy + r * 0.6f + k * (r * 1.3f), 3.0f * (1 - k) + 0.8f, Mix(body, Hex(0x000000), 0.3f));
+            Fill_Circle(out, x0 + sway, cy + r * 0.6f + k * (r * 1.3f), 3.0f * (1 - k) + 0.8f,
+                        Mix(body, Hex(0x000000), 0.3f));
         }
     }
     Glow(out, cx, cy, r * 2.0f, {iris.R, iris.G, iris.B, 0.35f}, 1.8f);
@@ -369,14 +393,30 @@ bool Gen_Eye(const Gen_Args& a, Image& out, std::string&) {
     Blob(out, cx + lx * r * 0.35f, cy + ly * r * 0.35f + 2, r * 0.55f, r * 0.55f, Hex(0xf0e8e0), 0.5f);
     Fill_Circle(out, cx + lx * r * 0.5f, cy + ly * r * 0.5f + 2, r * 0.3f, iris);
     Fill_Circle(out, cx + lx * r * 0.55f, cy + ly * r * 0.55f + 2, r * 0.14f, Hex(0x080808));
-    if (frame >= 11 && frame <= 13) Glow(out, cx + lx * r * 0.6f, cy + ly * r * 0.6f, r, {iris.R, iris.G, iris.B, 0.8f}, 1.2f);
+    if (frame >= 11 && frame <= 13)
+        Glow(out, cx + lx * r * 0.6f, cy + ly * r * 0.6f, r, {iris.R, iris.G, iris.B, 0.8f}, 1.2f);
     if (dying) Multiply_Alpha(out, std::max(0.0f, 1.0f - (frame - 14) * 0.3f));
+    return true;
+}
+
+// The grandfather tree's face: eyes and a mouth glowing faintly in the bark.
+bool Gen_Bark_Face(const Gen_Args& a, Image& out, std::string&) {
+    out = Image(a.Width, a.Height);
+    float cx = a.Num("face_x", a.Width / 2.0f), cy = a.Num("face_y", a.Height * 0.6f);
+    for (float s : {-1.0f, 1.0f}) {
+        Glow(out, cx + s * 7, cy, 6, Hex(0xc8ff90, 0.55f), 1.5f);
+        Fill_Ellipse(out, cx + s * 7, cy, 2.6f, 1.6f, Hex(0xe8ffc0));
+        Stroke_Line(out, cx + s * 3, cy - 4, cx + s * 11, cy - 6, 1.5f, Hex(0x2a1c10, 0.9f));
+    }
+    Fill_Ellipse(out, cx, cy + 12, 6, 2.5f, Hex(0x140c06, 0.9f));
+    Glow(out, cx, cy + 12, 6, Hex(0x90d060, 0.25f), 1.5f);
     return true;
 }
 
 } // namespace
 
 void Register_Object_Generators() {
+    Register_Generator("bark_face", Gen_Bark_Face);
     Register_Generator("eye", Gen_Eye);
     Register_Generator("object", Gen_Object);
     Register_Generator("wall_block", Gen_Wall_Block);

@@ -2,10 +2,10 @@
 // ash and mud, carpets; scorch and blood marks, ground shadows, trap marks.
 // Floors use noise that repeats with the diamond grid, so they tile without seams.
 
+#include "style.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "style.hpp"
 
 namespace content {
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 
-bool In_Diamond(int x, int y) { return std::abs(2 * x - 63) + 2 * std::abs(2 * y - 31) < 64; }
+bool In_Diamond(int x, int y) {
+    return std::abs(2 * x - 63) + 2 * std::abs(2 * y - 31) < 64;
+}
 
 void Lattice(float x, float y, float& i, float& j) {
     i = (x / 32.0f + y / 16.0f) * 0.5f;
@@ -39,8 +41,8 @@ bool Gen_Floor(const Gen_Args& a, Image& out, std::string& error) {
             Rgba c;
             if (kind == "lava") {
                 // Dark crust broken by glowing veins.
-                float vein = 1.0f - std::fabs(Tile_Noise(x, y, 3, seed + 9) - 0.5f) * 6.0f;
-                float heat = std::clamp(vein, 0.0f, 1.0f) + std::clamp((n - 0.62f) * 3.0f, 0.0f, 1.0f);
+                float vein = 1.0f - std::fabs(Tile_Noise(x, y, 2, seed + 9) - 0.5f) * 9.0f;
+                float heat = std::clamp(vein, 0.0f, 1.0f) * 0.9f + std::clamp((n - 0.7f) * 3.0f, 0.0f, 1.0f);
                 heat = std::clamp(heat, 0.0f, 1.0f);
                 Rgba crust = Mix(Hex(0x2a1a14), Hex(0x4a2c1c), m);
                 Rgba molten = Mix(Hex(0xff5a00), Hex(0xffd860), std::pow(heat, 2.0f));
@@ -64,8 +66,10 @@ bool Gen_Floor(const Gen_Args& a, Image& out, std::string& error) {
                 float fi = i - std::floor(i), fj = j - std::floor(j);
                 float edge = std::min({fi, 1 - fi, fj, 1 - fj});
                 c = Mix(base, Hex(0x1a0808), 0.35f * n);
-                if (edge < 0.08f) c = Mix(Hex(0x8a6a34), Hex(0x4a3418), n);
-                else if (edge < 0.11f) c = Hex(0x1a0c08);
+                if (edge < 0.08f)
+                    c = Mix(Hex(0x8a6a34), Hex(0x4a3418), n);
+                else if (edge < 0.11f)
+                    c = Hex(0x1a0c08);
                 c = Mix(c, Hex(0x000000), 0.12f * (Hash01(x, y, seed) > 0.5f ? 1.0f : 0.0f));
             } else if (kind == "cracked") {
                 c = Mix(Hex(0x8a7458), Hex(0xb09a78), n);
@@ -130,8 +134,8 @@ bool Gen_Decal(const Gen_Args& a, Image& out, std::string& error) {
         std::vector<float> d{cx, cy - 8, cx + 16, cy, cx, cy + 8, cx - 16, cy};
         Fill_Polygon(out, d, Hex(0x3a3430, 0.8f));
         for (int i = 0; i < 4; ++i)
-            Stroke_Line(out, d[size_t(i * 2)], d[size_t(i * 2 + 1)], d[size_t((i * 2 + 2) % 8)], d[size_t((i * 2 + 3) % 8)],
-                        1.5f, Hex(0xd02818, 0.9f));
+            Stroke_Line(out, d[size_t(i * 2)], d[size_t(i * 2 + 1)], d[size_t((i * 2 + 2) % 8)],
+                        d[size_t((i * 2 + 3) % 8)], 1.5f, Hex(0xd02818, 0.9f));
         Stroke_Line(out, cx - 6, cy - 3, cx + 6, cy + 3, 1.6f, Hex(0xff4020));
         Stroke_Line(out, cx - 6, cy + 3, cx + 6, cy - 3, 1.6f, Hex(0xff4020));
         return true;
@@ -140,8 +144,9 @@ bool Gen_Decal(const Gen_Args& a, Image& out, std::string& error) {
         bool down = a.Num("down", 0) > 0;
         std::vector<float> d{cx, cy - 7, cx + 14, cy, cx, cy + 7, cx - 14, cy};
         Fill_Polygon(out, d, down ? Hex(0x3a3632) : Hex(0x7a746a));
-        if (!down) Fill_Polygon(out, {cx - 14, cy, cx, cy + 7, cx + 14, cy, cx + 14, cy + 2, cx, cy + 9, cx - 14, cy + 2},
-                                Hex(0x4a4640));
+        if (!down)
+            Fill_Polygon(out, {cx - 14, cy, cx, cy + 7, cx + 14, cy, cx + 14, cy + 2, cx, cy + 9, cx - 14, cy + 2},
+                         Hex(0x4a4640));
         return true;
     }
     if (kind == "shards") {
@@ -198,7 +203,8 @@ bool Gen_Decal(const Gen_Args& a, Image& out, std::string& error) {
         for (int i = 0; i < count; ++i) {
             float x = cx + rng.Uniform(-18, 18) * size, y = cy + rng.Uniform(-7, 7) * size;
             if (kind == "pebbles") {
-                Fill_Ellipse(out, x, y, rng.Uniform(1.2f, 2.8f), rng.Uniform(0.8f, 1.8f), Mix(Hex(0x5a564e), Hex(0x9a948a), rng.Uniform(0, 1)));
+                Fill_Ellipse(out, x, y, rng.Uniform(1.2f, 2.8f), rng.Uniform(0.8f, 1.8f),
+                             Mix(Hex(0x5a564e), Hex(0x9a948a), rng.Uniform(0, 1)));
             } else if (kind == "leaves") {
                 Fill_Ellipse(out, x, y, 2.2f, 1.1f, Mix(Hex(0x8a5a1a), Hex(0xb08a2a), rng.Uniform(0, 1)));
             } else {

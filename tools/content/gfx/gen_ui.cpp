@@ -1,10 +1,10 @@
 // Interface pictures drawn by code: the screen frame, the menu bar, bars,
 // compass, digits, status icons, markers and the mouse map.
 
+#include "style.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "style.hpp"
 
 namespace content {
 
@@ -19,7 +19,7 @@ struct Bar_Place {
     int X, Y;
     const char* Label;
 };
-const Bar_Place Bars[] = {{740, 449, "Health"}, {890, 449, "Mana"},   {740, 520, "Load"},
+const Bar_Place Bars[] = {{740, 449, "Health"},     {890, 449, "Mana"},   {740, 520, "Load"},
                           {890, 520, "Experience"}, {740, 589, "Hunger"}, {890, 589, "Thirst"}};
 
 void Arrow_Button(Image& img, int x0, int y0, int x1, int y1, bool up, uint32_t seed) {
@@ -109,9 +109,9 @@ bool Gen_Automap_Window(const Gen_Args& a, Image& out, std::string&) {
 
 // Menu bar icons, by button: the free art's icons where one fits, else drawn here.
 struct Menu_Icon {
-    int Icon;         // -1: drawn by code
-    bool Power;       // a white power mark (strip its stone backdrop)
-    const char* Set;  // nullptr: the main icon sheet
+    int Icon;        // -1: drawn by code
+    bool Power;      // a white power mark (strip its stone backdrop)
+    const char* Set; // nullptr: the main icon sheet
 };
 
 void Torch_Icon(Image& img, float cx, float cy, float s) {
@@ -129,8 +129,8 @@ void Numeral_Icon(const Gen_Args& a, Image& img, float cx, float cy, const std::
 }
 
 void Star_Arrow_Icon(Image& img, float cx, float cy) {
-    std::vector<float> arrow{cx, cy - 15, cx + 12, cy - 1, cx + 5, cy - 1, cx + 5, cy + 13,
-                             cx - 5, cy + 13, cx - 5, cy - 1, cx - 12, cy - 1};
+    std::vector<float> arrow{cx,      cy - 15, cx + 12, cy - 1, cx + 5, cy - 1,  cx + 5,
+                             cy + 13, cx - 5,  cy + 13, cx - 5, cy - 1, cx - 12, cy - 1};
     Glow(img, cx, cy, 20, Hex(0xffd060, 0.5f), 2.0f);
     Fill_Polygon(img, arrow, Gold);
     Stroke_Line(img, cx, cy - 12, cx, cy + 10, 2.0f, Hex(0xfff4c0, 0.7f));
@@ -149,10 +149,18 @@ bool Draw_Menu_Icon(const Gen_Args& a, Image& img, int n, float cx, float cy, st
     };
     const Menu_Icon& m = icons[n];
     switch (m.Icon) {
-    case -1: Torch_Icon(img, cx, cy, 1.0f); return true;
-    case -2: Numeral_Icon(a, img, cx, cy, "I"); return true;
-    case -3: Numeral_Icon(a, img, cx, cy, "II"); return true;
-    case -5: Star_Arrow_Icon(img, cx, cy); return true;
+    case -1:
+        Torch_Icon(img, cx, cy, 1.0f);
+        return true;
+    case -2:
+        Numeral_Icon(a, img, cx, cy, "I");
+        return true;
+    case -3:
+        Numeral_Icon(a, img, cx, cy, "II");
+        return true;
+    case -5:
+        Star_Arrow_Icon(img, cx, cy);
+        return true;
     case -4: {
         // A camp: a small tent from the free art's tiles.
         const Flare_Tileset* set = a.Ctx->Tileset("grassland", error);
@@ -189,7 +197,8 @@ bool Gen_Combat_Mode(const Gen_Args& a, Image& out, std::string& error) {
 
 bool Gen_Menu_Highlight(const Gen_Args& a, Image& out, std::string&) {
     out = Image(45, 45);
-    for (int i = 0; i < 5; ++i) Stroke_Rect(out, 1.5f + i, 1.5f + i, 43.5f - i, 43.5f - i, 1.0f, Hex(0xffe090, 0.7f - i * 0.13f));
+    for (int i = 0; i < 5; ++i)
+        Stroke_Rect(out, 1.5f + i, 1.5f + i, 43.5f - i, 43.5f - i, 1.0f, Hex(0xffe090, 0.7f - i * 0.13f));
     Fill_Rect(out, 2, 2, 43, 43, Hex(0xfff0c0, 0.10f));
     return true;
 }
@@ -219,8 +228,8 @@ bool Gen_Compass(const Gen_Args& a, Image& out, std::string&) {
     Fill_Circle(out, 16, 16, 13, Hex(0x2e2a24, 0.85f));
     Stroke_Circle(out, 16, 16, 13, 2.0f, Bronze);
     float px = -dy, py = dx;
-    std::vector<float> tri{16 + dx * 11, 16 + dy * 11, 16 + px * 5 - dx * 2, 16 + py * 5 - dy * 2,
-                           16 - px * 5 - dx * 2, 16 - py * 5 - dy * 2};
+    std::vector<float> tri{16 + dx * 11,         16 + dy * 11,         16 + px * 5 - dx * 2,
+                           16 + py * 5 - dy * 2, 16 - px * 5 - dx * 2, 16 - py * 5 - dy * 2};
     Fill_Polygon(out, tri, d == 0 ? Hex(0xe04030) : Gold);
     static const char* letter[8] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     std::string l = letter[d];
@@ -230,8 +239,7 @@ bool Gen_Compass(const Gen_Args& a, Image& out, std::string&) {
 
 bool Gen_Colour_Bar(const Gen_Args& a, Image& out, std::string&) {
     out = Image(100, 15);
-    static const uint32_t col[8] = {0xc02020, 0x2850d0, 0xa07840, 0xd8b020,
-                                    0xd07020, 0x30b0d0, 0x40b030, 0x9040c0};
+    static const uint32_t col[8] = {0xc02020, 0x2850d0, 0xa07840, 0xd8b020, 0xd07020, 0x30b0d0, 0x40b030, 0x9040c0};
     Rgba c = Hex(col[std::clamp(a.Number, 0, 7)]);
     for (int y = 0; y < 15; ++y) {
         // A rounded glassy bar: bright band near the top, darker at the bottom.
@@ -260,20 +268,18 @@ struct Status_Def {
 };
 
 const Status_Def Effects[30] = {
-    {29, 0x90e090, 0}, {4, 0xe0d0ff, 0},  {14, 0x70c040, 1}, {17, 0xd0d0ff, 1}, {27, 0x80e040, 1},
-    {12, 0xe0e0e0, 1}, {20, 0xffe060, 1}, {9, 0xe0c090, 1},  {15, 0x90c0ff, 0}, {5, 0x80d0ff, 0},
-    {6, 0x60ff90, 0},  {37, 0xff5030, 0}, {19, 0xfff0a0, 0}, {13, 0x80ffff, 0}, {31, 0xffa060, 0},
-    {29, 0xb0c0ff, 0}, {4, 0xc09060, 0},  {9, 0x90ffb0, 0},  {16, 0xc0e0ff, 0}, {4, 0xb0b0b0, 0},
-    {6, 0xffe080, 0},  {18, 0xff8030, 0}, {24, 0x80e0ff, 0}, {16, 0xff6060, 0}, {10, 0x70a0ff, 0},
-    {4, 0xffd060, 0},  {26, 0x70b0ff, 0}, {6, 0xff5050, 1},  {0, 0xffffff, 0},  {0, 0xffffff, 0},
+    {29, 0x90e090, 0}, {4, 0xe0d0ff, 0},  {14, 0x70c040, 1}, {17, 0xd0d0ff, 1}, {27, 0x80e040, 1}, {12, 0xe0e0e0, 1},
+    {20, 0xffe060, 1}, {9, 0xe0c090, 1},  {15, 0x90c0ff, 0}, {5, 0x80d0ff, 0},  {6, 0x60ff90, 0},  {37, 0xff5030, 0},
+    {19, 0xfff0a0, 0}, {13, 0x80ffff, 0}, {31, 0xffa060, 0}, {29, 0xb0c0ff, 0}, {4, 0xc09060, 0},  {9, 0x90ffb0, 0},
+    {16, 0xc0e0ff, 0}, {4, 0xb0b0b0, 0},  {6, 0xffe080, 0},  {18, 0xff8030, 0}, {24, 0x80e0ff, 0}, {16, 0xff6060, 0},
+    {10, 0x70a0ff, 0}, {4, 0xffd060, 0},  {26, 0x70b0ff, 0}, {6, 0xff5050, 1},  {0, 0xffffff, 0},  {0, 0xffffff, 0},
 };
 const Status_Def Conditions[26] = {
-    {17, 0xff8060, 1}, {17, 0xff8060, 1}, {29, 0xffe060, 1}, {25, 0xe0a060, 1}, {25, 0x60b0ff, 1},
-    {12, 0xc060ff, 1}, {27, 0xd0c060, 1}, {27, 0x60a0ff, 1}, {27, 0xff6040, 1}, {27, 0xb080ff, 1},
-    {27, 0x60ff80, 1}, {1, 0xff7070, 1},  {4, 0xff9070, 1},  {4, 0xff6060, 1},  {4, 0xffb070, 1},
-    {30, 0xe0c080, 1}, {30, 0xff6050, 1}, {29, 0x7080a0, 0}, {17, 0xa0a0c0, 0}, {31, 0xffd060, 2},
-    {33, 0xffd060, 2}, {31, 0xffb040, 2}, {16, 0xffd060, 2}, {5, 0xffd060, 2},  {8, 0xffd060, 2},
-    {32, 0xffd060, 2},
+    {17, 0xff8060, 1}, {17, 0xff8060, 1}, {29, 0xffe060, 1}, {25, 0xe0a060, 1}, {25, 0x60b0ff, 1}, {12, 0xc060ff, 1},
+    {27, 0xd0c060, 1}, {27, 0x60a0ff, 1}, {27, 0xff6040, 1}, {27, 0xb080ff, 1}, {27, 0x60ff80, 1}, {1, 0xff7070, 1},
+    {4, 0xff9070, 1},  {4, 0xff6060, 1},  {4, 0xffb070, 1},  {30, 0xe0c080, 1}, {30, 0xff6050, 1}, {29, 0x7080a0, 0},
+    {17, 0xa0a0c0, 0}, {31, 0xffd060, 2}, {33, 0xffd060, 2}, {31, 0xffb040, 2}, {16, 0xffd060, 2}, {5, 0xffd060, 2},
+    {8, 0xffd060, 2},  {32, 0xffd060, 2},
 };
 
 bool Gen_Status_Icon(const Gen_Args& a, Image& out, std::string& error) {
@@ -285,8 +291,10 @@ bool Gen_Status_Icon(const Gen_Args& a, Image& out, std::string& error) {
         return true;
     }
     Status_Def d{0, 0xa0a0a0, 0};
-    if (n >= 0 && n < 30) d = Effects[n];
-    else if (n >= 30 && n < 56) d = Conditions[n - 30];
+    if (n >= 0 && n < 30)
+        d = Effects[n];
+    else if (n >= 30 && n < 56)
+        d = Conditions[n - 30];
     static const uint32_t frame[3] = {0x3a8a7a, 0xa03028, 0xc89838};
     Button(out, 0, 0, 32, 32, uint32_t(n) * 13 + 5);
     Stroke_Rect(out, 1, 1, 31, 31, 2.0f, Hex(frame[d.Kind]));
@@ -295,8 +303,7 @@ bool Gen_Status_Icon(const Gen_Args& a, Image& out, std::string& error) {
     Tint(mark, Hex(d.Mark));
     Draw_Over(out, mark, 0, 0);
     // A slash marks lost abilities (broken arms, blindness).
-    if (n == 27 || n == 30 || n == 31)
-        Stroke_Line(out, 7, 25, 25, 7, 2.5f, Hex(0xff3020, 0.9f));
+    if (n == 27 || n == 30 || n == 31) Stroke_Line(out, 7, 25, 25, 7, 2.5f, Hex(0xff3020, 0.9f));
     return true;
 }
 
@@ -334,8 +341,8 @@ bool Gen_Grid(const Gen_Args&, Image& out, std::string&) {
     out = Image(64, 32);
     std::vector<float> d{32, 0.5f, 63.5f, 16, 32, 31.5f, 0.5f, 16};
     for (int i = 0; i < 4; ++i)
-        Stroke_Line(out, d[size_t(i * 2)], d[size_t(i * 2 + 1)], d[size_t((i * 2 + 2) % 8)],
-                    d[size_t((i * 2 + 3) % 8)], 1.0f, Hex(0xffffff, 0.35f));
+        Stroke_Line(out, d[size_t(i * 2)], d[size_t(i * 2 + 1)], d[size_t((i * 2 + 2) % 8)], d[size_t((i * 2 + 3) % 8)],
+                    1.0f, Hex(0xffffff, 0.35f));
     return true;
 }
 

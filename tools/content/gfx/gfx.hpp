@@ -21,14 +21,14 @@
 // Options: scale=S|world flip dx=N dy=N tint=RRGGBB hue=DEG sat=F val=F alpha=F at=X,Y fit=W,H
 //          squeeze (shortens a tall wall from the middle so it fits the cell) add (additive)
 
+#include "flare.hpp"
+#include "image.hpp"
+#include "paint.hpp"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "flare.hpp"
-#include "image.hpp"
-#include "paint.hpp"
 
 namespace content {
 
@@ -46,6 +46,9 @@ struct Gfx_Context {
     std::map<std::string, Flare_Tileset> Tilesets;
     std::map<std::string, Flare_Animation> Animations;
     Face Serif, Serif_Bold, Sans, Sans_Bold, Deco;
+    // The game's own faces (the same Debian fonts it embeds), for lettering that matches its text.
+    Face Averia, Averia_Bold, Kelt, Celtic;
+    std::string Recipe_Dir; // the folder of the recipe being run (for its side files)
     int Written = 0;
 
     const Flare_Tileset* Tileset(const std::string& name, std::string& error);
@@ -55,7 +58,7 @@ struct Gfx_Context {
 
 struct Gen_Args {
     std::string Name;
-    int Number = 0;           // the cell number being drawn (as written in the recipe)
+    int Number = 0;            // the cell number being drawn (as written in the recipe)
     int Width = 0, Height = 0; // cell size
     Options Params;
     Gfx_Context* Ctx = nullptr;
@@ -77,6 +80,8 @@ void Register_Terrain_Generators();
 void Register_Object_Generators();
 void Register_Icon_Generators();
 void Register_Screen_Generators();
+void Register_Pointer_Generators();
+void Register_Window_Generators();
 
 // Statements other than sheets.
 bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& words, std::string& error);

@@ -1,13 +1,13 @@
 // content_gfx --recipe FILE --flare MODS --out GFXDIR --stamp FILE
 // Runs one picture recipe (see gfx.hpp for the language).
 
+#include "gfx.hpp"
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
-
-#include "gfx.hpp"
 
 namespace content {
 bool Run_Sheets(Gfx_Context& ctx, const std::string& recipe_path, std::string& error);
@@ -40,10 +40,14 @@ int main(int argc, char** argv) {
     std::string recipe, flare_root, out_dir, stamp;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--recipe") recipe = argv[i + 1];
-        else if (a == "--flare") flare_root = argv[i + 1];
-        else if (a == "--out") out_dir = argv[i + 1];
-        else if (a == "--stamp") stamp = argv[i + 1];
+        if (a == "--recipe")
+            recipe = argv[i + 1];
+        else if (a == "--flare")
+            flare_root = argv[i + 1];
+        else if (a == "--out")
+            out_dir = argv[i + 1];
+        else if (a == "--stamp")
+            stamp = argv[i + 1];
         else {
             std::fprintf(stderr, "content_gfx: unknown option %s\n", a.c_str());
             return 2;
@@ -68,6 +72,12 @@ int main(int argc, char** argv) {
     Load_Face(ctx.Sans, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     Load_Face(ctx.Sans_Bold, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     Load_Face(ctx.Deco, "/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf");
+    Load_Face(ctx.Averia, "/usr/share/fonts/truetype/averia-gwf/AveriaSerifGWF-Regular.ttf");
+    Load_Face(ctx.Averia_Bold, "/usr/share/fonts/truetype/averia-gwf/AveriaSerifGWF-Bold.ttf");
+    Load_Face(ctx.Kelt, "/usr/share/fonts/truetype/gamaliel/Gamaliel.ttf");
+    Load_Face(ctx.Celtic, "/usr/share/fonts/truetype/klaudia-berenika/Klaudia.ttf");
+    auto slash = recipe.find_last_of('/');
+    ctx.Recipe_Dir = slash == std::string::npos ? "." : recipe.substr(0, slash);
 
     std::string error;
     if (!Run_Sheets(ctx, recipe, error)) {

@@ -1,13 +1,13 @@
 // Sheets: cells filled from the free art's tiles, animations and icons, or
 // drawn by generators, written as strips of equal cells.
 
+#include "gfx.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-#include "gfx.hpp"
 
 namespace content {
 
@@ -48,6 +48,7 @@ struct Layer {
 
 struct Sheet {
     std::string File;
+    bool Diamond = false; // floors: each cell fills exactly the tile's diamond
     int Cw = 0, Ch = 0, Count = 0, First = 0, Cols = 0;
     float Ax = 0, Ay = 0, Scale = 1.0f;
     std::map<int, std::vector<Layer>> Cells; // by cell index (0-based)
@@ -276,6 +277,40 @@ bool Render_Layer(Gfx_Context& ctx, const Sheet& sh, int number, const Layer& la
     return false;
 }
 
+// Floors partition the plane: pixel (x, y) of a 64 x 32 cell belongs to the
+// tile when |2x - 63| + 2 |2y - 31| < 64 (the mouse map uses the same rule).
+// Inside, every pixel becomes opaque (soft edges take the nearest solid
+// colour); outside, transparent. Neighbouring floors then meet without seams.
+void Fill_Diamond(Image& cell) {
+    Image src = cell;
+    for (int y = 0; y < cell.Height; ++y)
+        for (int x = 0; x < cell.Width; ++x) {
+            bool inside = std::abs(2 * x - 63) + 2 * std::abs(2 * y - 31) < 64;
+            uint8_t* p = cell.At(x, y);
+            if (!inside) {
+                p[3] = 0;
+                continue;
+            }
+            if (p[3] >= 250) {
+                p[3] = 255;
+                continue;
+            }
+            // The nearest solid pixel of the source, searched in growing rings.
+            bool found = false;
+            for (int r = 1; r < 8 && !found; ++r)
+                for (int dy = -r; dy <= r && !found; ++dy)
+                    for (int dx = -r; dx <= r && !found; ++dx) {
+                        if (std::max(std::abs(dx), std::abs(dy)) != r || !src.Inside(x + dx, y + dy)) continue;
+                        const uint8_t* q = src.At(x + dx, y + dy);
+                        if (q[3] >= 250) {
+                            std::copy(q, q + 3, p);
+                            found = true;
+                        }
+                    }
+            p[3] = 255;
+        }
+}
+
 bool Write_Sheet(Gfx_Context& ctx, const Sheet& sh, std::string& error) {
     int cols = sh.Cols > 0 ? sh.Cols : (sh.Count <= 16 ? sh.Count : 16);
     int rows = (sh.Count + cols - 1) / cols;
@@ -293,6 +328,7 @@ bool Write_Sheet(Gfx_Context& ctx, const Sheet& sh, std::string& error) {
                 error = sh.File + " cell " + std::to_string(idx + sh.First) + ": " + error;
                 return false;
             }
+        if (sh.Diamond && sh.Cw == 64 && sh.Ch == 32) Fill_Diamond(cell);
         Draw_Over(out, cell, (idx % cols) * sh.Cw, (idx / cols) * sh.Ch);
         done.emplace(idx, std::move(cell));
     }
@@ -317,6 +353,7 @@ bool Open_Sheet(const std::vector<std::string>& w, Sheet& sh, std::string& error
     sh.First = int(Option_Float(o, "first", 0));
     sh.Cols = int(Option_Float(o, "cols", 0));
     sh.Scale = Scale_Of(o, 1.0f);
+    sh.Diamond = o.count("diamond") > 0;
     sh.Ax = sh.Cw / 2.0f;
     sh.Ay = sh.Ch / 2.0f;
     if (o.count("anchor")) Parse_Pair(o["anchor"], sh.Ax, sh.Ay);
@@ -325,7 +362,9 @@ bool Open_Sheet(const std::vector<std::string>& w, Sheet& sh, std::string& error
 
 } // namespace
 
-void Register_Generator(const std::string& name, Generator g) { Registry()[name] = std::move(g); }
+void Register_Generator(const std::string& name, Generator g) {
+    Registry()[name] = std::move(g);
+}
 
 const Generator* Find_Generator(const std::string& name) {
     auto it = Registry().find(name);
@@ -340,6 +379,8 @@ void Register_All_Generators() {
     Register_Object_Generators();
     Register_Icon_Generators();
     Register_Screen_Generators();
+    Register_Pointer_Generators();
+    Register_Window_Generators();
 }
 
 Options Parse_Options(const std::vector<std::string>& words, size_t from) {
@@ -397,7 +438,9 @@ void Apply_Colour_Options(Image& img, const Options& o) {
     }
 }
 
-float Gen_Args::Num(const std::string& key, float fallback) const { return Option_Float(Params, key, fallback); }
+float Gen_Args::Num(const std::string& key, float fallback) const {
+    return Option_Float(Params, key, fallback);
+}
 
 std::string Gen_Args::Str(const std::string& key, const std::string& fallback) const {
     auto it = Params.find(key);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-
 #include <stb_vorbis.h>
 #include <vorbis/vorbisenc.h>
 

@@ -18,7 +18,7 @@ bool Load_Ogg(const std::string& path, Sound& out, std::string& error); // mixed
 bool Save_Wav(const std::string& path, const Sound& s, std::string& error);
 bool Save_Ogg(const std::string& path, const Sound& s, float quality, std::string& error);
 
-Sound Resample(const Sound& s, int rate);      // band-limited enough for speech and effects
+Sound Resample(const Sound& s, int rate);         // band-limited enough for speech and effects
 Sound Change_Pitch(const Sound& s, float factor); // faster and higher (factor > 1)
 void Normalise(Sound& s, float peak = 0.89f);
 void Gain(Sound& s, float g);

@@ -1,11 +1,11 @@
 #include "catalogue.hpp"
 
+#include "flare.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <regex>
-
-#include "flare.hpp"
 
 namespace content {
 

@@ -8,8 +8,8 @@
 namespace content {
 
 struct Md_Table {
-    std::vector<std::string> Header;             // trimmed, backticks removed
-    std::vector<std::vector<std::string>> Rows;  // same width as Header (padded)
+    std::vector<std::string> Header;            // trimmed, backticks removed
+    std::vector<std::vector<std::string>> Rows; // same width as Header (padded)
     int Column(const std::string& name) const;  // -1 when absent (case-insensitive)
 };
 

@@ -3,11 +3,11 @@
 // files (frame rectangles and ground offsets per direction) and tile set
 // definitions (tile rectangles and offsets). Paths are relative to a mod folder.
 
+#include "image.hpp"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "image.hpp"
 
 namespace content {
 
@@ -44,7 +44,7 @@ struct Flare_Tileset {
 // included file named relative to a mod is looked up in the same mod first,
 // then in the other mods.
 class Flare_Data {
-public:
+  public:
     explicit Flare_Data(std::string root) : Root(std::move(root)) {}
 
     bool Load_Animation(const std::string& path, Flare_Animation& out, std::string& error);
@@ -55,7 +55,7 @@ public:
     std::string Resolve(const std::string& mod, const std::string& relative) const;
     const std::string& Root_Folder() const { return Root; }
 
-private:
+  private:
     bool Read_Animation(const std::string& path, Flare_Animation& out, std::string& error, int depth);
     std::string Root;
     std::map<std::string, Image> Pictures;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-
 #include <png.h>
 #include <stb_image_resize.h>
 
@@ -12,7 +11,9 @@ namespace content {
 
 namespace {
 
-uint8_t To_Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t To_Byte(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 struct File_Closer {
     void operator()(FILE* f) const {
@@ -315,12 +316,18 @@ void Hsv_To_Rgb(float h, float s, float v, float& r, float& g, float& b) {
     if (hp < 0) hp += 6.0f;
     float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
     float r1 = 0, g1 = 0, b1 = 0;
-    if (hp < 1) r1 = c, g1 = x;
-    else if (hp < 2) r1 = x, g1 = c;
-    else if (hp < 3) g1 = c, b1 = x;
-    else if (hp < 4) g1 = x, b1 = c;
-    else if (hp < 5) r1 = x, b1 = c;
-    else r1 = c, b1 = x;
+    if (hp < 1)
+        r1 = c, g1 = x;
+    else if (hp < 2)
+        r1 = x, g1 = c;
+    else if (hp < 3)
+        g1 = c, b1 = x;
+    else if (hp < 4)
+        g1 = x, b1 = c;
+    else if (hp < 5)
+        r1 = x, b1 = c;
+    else
+        r1 = c, b1 = x;
     float m = v - c;
     r = r1 + m, g = g1 + m, b = b1 + m;
 }

@@ -28,10 +28,10 @@ struct Image {
     uint8_t* At(int x, int y) { return &Pixels[(size_t(y) * Width + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &Pixels[(size_t(y) * Width + x) * 4]; }
 
-    Rgba Get(int x, int y) const;              // transparent outside
-    void Set(int x, int y, const Rgba& c);     // ignored outside
-    void Blend(int x, int y, const Rgba& c);   // "over" with the colour's alpha
-    void Add(int x, int y, const Rgba& c);     // additive, keeps the larger alpha
+    Rgba Get(int x, int y) const;            // transparent outside
+    void Set(int x, int y, const Rgba& c);   // ignored outside
+    void Blend(int x, int y, const Rgba& c); // "over" with the colour's alpha
+    void Add(int x, int y, const Rgba& c);   // additive, keeps the larger alpha
     void Fill(const Rgba& c);
 };
 
@@ -50,7 +50,7 @@ void Draw_Add(Image& dst, const Image& src, int dx, int dy, float alpha = 1.0f);
 Image Flip_X(const Image& src);
 
 // Colour work on whole pictures.
-void Tint(Image& img, const Rgba& mul);                       // multiply RGB
+void Tint(Image& img, const Rgba& mul); // multiply RGB
 void Shift_Hue(Image& img, float degrees, float saturation = 1.0f, float value = 1.0f);
 void Grey_Tint(Image& img, const Rgba& colour, float amount); // towards a toned greyscale
 void Multiply_Alpha(Image& img, float a);

@@ -2,11 +2,11 @@
 // Drawing by code: shapes with soft edges, gradients, deterministic noise and
 // text, for the pictures the free art does not provide.
 
+#include "image.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "image.hpp"
 
 namespace content {
 
@@ -20,13 +20,13 @@ float Periodic_Fbm(float x, float y, int period_x, int period_y, uint32_t seed, 
 
 // A small project-owned random source for generators (PCG32).
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : State(seed * 6364136223846793005ULL + 1442695040888963407ULL) { Next(); }
     uint32_t Next();
     float Uniform(float a, float b) { return a + (b - a) * float(Next() >> 8) / float(1u << 24); }
     int Range(int a, int b) { return a + int(Next() % uint32_t(b - a + 1)); }
 
-private:
+  private:
     uint64_t State;
 };
 
@@ -53,7 +53,7 @@ void Pixel_Text(Image& img, int x, int y, const std::string& text, const Rgba& c
 
 // Text from a TrueType face rendered at a pixel height (stb_truetype).
 class Face {
-public:
+  public:
     bool Load(const std::string& path, std::string& error);
     bool Loaded() const { return !Data.empty(); }
     float Width(const std::string& text, float px) const;
@@ -61,7 +61,7 @@ public:
     float Draw(Image& img, float x, float y, const std::string& text, float px, const Rgba& c) const;
     void Draw_Centred(Image& img, float cx, float y, const std::string& text, float px, const Rgba& c) const;
 
-private:
+  private:
     std::vector<uint8_t> Data;
     std::vector<uint8_t> Info; // stbtt_fontinfo, kept opaque here
 };

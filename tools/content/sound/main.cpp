@@ -10,6 +10,9 @@
 // Options: gain= start= length= pitch= fadein= fadeout= loop=SECONDS at=SECONDS
 //          lowpass= highpass= rate= quality= (Ogg) peak= (normalise to, 0 keeps the level)
 
+#include "audio.hpp"
+#include "synth.hpp"
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -17,9 +20,6 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <vector>
-
-#include "audio.hpp"
-#include "synth.hpp"
 
 using namespace content;
 
@@ -152,10 +152,14 @@ int main(int argc, char** argv) {
     std::string recipe, flare, staging, stamp;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--recipe") recipe = argv[i + 1];
-        else if (a == "--flare") flare = argv[i + 1];
-        else if (a == "--staging") staging = argv[i + 1];
-        else if (a == "--stamp") stamp = argv[i + 1];
+        if (a == "--recipe")
+            recipe = argv[i + 1];
+        else if (a == "--flare")
+            flare = argv[i + 1];
+        else if (a == "--staging")
+            staging = argv[i + 1];
+        else if (a == "--stamp")
+            stamp = argv[i + 1];
     }
     if (recipe.empty() || flare.empty() || staging.empty()) {
         std::fprintf(stderr, "usage: content_sound --recipe FILE --flare MODS --staging DIR [--stamp FILE]\n");

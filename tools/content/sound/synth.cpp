@@ -12,7 +12,7 @@ constexpr float Pi = 3.14159265f;
 constexpr int Rate = 22050;
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : State(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
     uint32_t Next() {
         uint64_t old = State;
@@ -24,7 +24,7 @@ public:
     float Uni(float a = 0, float b = 1) { return a + (b - a) * float(Next() >> 8) / float(1u << 24); }
     float Noise() { return Uni(-1, 1); }
 
-private:
+  private:
     uint64_t State;
 };
 
@@ -127,8 +127,10 @@ Sound Tone(float seconds, float f0, float f1, const std::string& wave, float dec
         float f = f0 * std::pow(f1 / f0, u);
         ph += f / Rate;
         float x = ph - std::floor(ph);
-        float v = wave == "saw" ? 2 * x - 1 : wave == "square" ? (x < 0.5f ? 0.7f : -0.7f)
-                : wave == "tri" ? 4 * std::fabs(x - 0.5f) - 1 : std::sin(2 * Pi * x);
+        float v = wave == "saw"      ? 2 * x - 1
+                  : wave == "square" ? (x < 0.5f ? 0.7f : -0.7f)
+                  : wave == "tri"    ? 4 * std::fabs(x - 0.5f) - 1
+                                     : std::sin(2 * Pi * x);
         s.S[i] = v * std::min(1.0f, t / attack) * std::exp(-t / decay);
     }
     return s;
@@ -154,7 +156,8 @@ Sound Pluck(Random& r, float f, float seconds, float bright = 0.5f) {
 }
 
 // A voiced creature call: a buzzy source through vowel-like formants.
-Sound Call(Random& r, float seconds, float f0, float f1, float rough, std::vector<float> formants, float breath = 0.1f) {
+Sound Call(Random& r, float seconds, float f0, float f1, float rough, std::vector<float> formants,
+           float breath = 0.1f) {
     Sound s = Blank(seconds);
     std::vector<Biquad> bq(formants.size());
     for (size_t k = 0; k < bq.size(); ++k) bq[k].Set("band", formants[k], 6);
@@ -174,7 +177,9 @@ Sound Call(Random& r, float seconds, float f0, float f1, float rough, std::vecto
     return s;
 }
 
-void Add(Sound& dst, const Sound& src, float at, float gain = 1.0f) { Mix_Into(dst, src, at, gain); }
+void Add(Sound& dst, const Sound& src, float at, float gain = 1.0f) {
+    Mix_Into(dst, src, at, gain);
+}
 
 // ---- Presets --------------------------------------------------------------------
 
@@ -190,13 +195,21 @@ Sound Click(Random& r, const Synth_Params& p) {
 Sound Notice(Random& r, const Synth_Params& p) {
     Sound s = Tone(0.12f, 392, 392, "square", 0.08f);
     Lowpass(s, 1800);
-    Add(s, [&] { Sound t = Tone(0.16f, 294, 294, "square", 0.1f); Lowpass(t, 1800); return t; }(), 0.1f);
+    Add(
+        s,
+        [&] {
+            Sound t = Tone(0.16f, 294, 294, "square", 0.1f);
+            Lowpass(t, 1800);
+            return t;
+        }(),
+        0.1f);
     return s;
 }
 
 Sound Bell(Random& r, const Synth_Params& p) {
     float f = Num(p, "freq", 880);
-    Sound s = Partials(Num(p, "len", 1.6f), f, {{1, 1}, {2.76f, 0.5f}, {5.4f, 0.25f}, {8.9f, 0.1f}}, Num(p, "decay", 0.6f));
+    Sound s =
+        Partials(Num(p, "len", 1.6f), f, {{1, 1}, {2.76f, 0.5f}, {5.4f, 0.25f}, {8.9f, 0.1f}}, Num(p, "decay", 0.6f));
     return s;
 }
 
@@ -246,13 +259,15 @@ Sound Hit(Random& r, const Synth_Params& p) {
     // A blow: a thud, the crack of the impact, sometimes a metal ring.
     Sound s = Thud(r, p);
     Add(s, Noise_Burst(r, 0.06f, 2500, 1500, 1.0f, [](float u) { return 1 - u; }), 0, 0.5f);
-    if (Num(p, "metal", 0) > 0) Add(s, Partials(0.5f, Num(p, "ring", 1200), {{1, 1}, {2.7f, 0.6f}, {4.1f, 0.4f}}, 0.12f), 0, 0.35f);
+    if (Num(p, "metal", 0) > 0)
+        Add(s, Partials(0.5f, Num(p, "ring", 1200), {{1, 1}, {2.7f, 0.6f}, {4.1f, 0.4f}}, 0.12f), 0, 0.35f);
     return s;
 }
 
 Sound Clang(Random& r, const Synth_Params& p) {
     float f = Num(p, "freq", 520);
-    Sound s = Partials(Num(p, "len", 1.0f), f, {{1, 1}, {2.32f, 0.7f}, {3.87f, 0.5f}, {5.9f, 0.3f}, {8.4f, 0.2f}}, Num(p, "decay", 0.25f));
+    Sound s = Partials(Num(p, "len", 1.0f), f, {{1, 1}, {2.32f, 0.7f}, {3.87f, 0.5f}, {5.9f, 0.3f}, {8.4f, 0.2f}},
+                       Num(p, "decay", 0.25f));
     Add(s, Noise_Burst(r, 0.04f, 4000, 2000, 1, [](float u) { return 1 - u; }), 0, 0.5f);
     return s;
 }
@@ -268,7 +283,8 @@ Sound Glass(Random& r, const Synth_Params& p) {
 Sound Splash(Random& r, const Synth_Params& p) {
     float len = Num(p, "len", 0.5f);
     Sound s = Noise_Burst(r, len, 1800, 500, 0.6f, [](float u) { return std::exp(-u * 4) * std::min(1.0f, u * 30); });
-    for (int i = 0; i < 6; ++i) Add(s, Tone(0.05f, r.Uni(600, 1400), r.Uni(1500, 2500), "sine", 0.02f), r.Uni(0.05f, len * 0.7f), 0.2f);
+    for (int i = 0; i < 6; ++i)
+        Add(s, Tone(0.05f, r.Uni(600, 1400), r.Uni(1500, 2500), "sine", 0.02f), r.Uni(0.05f, len * 0.7f), 0.2f);
     return s;
 }
 
@@ -277,7 +293,8 @@ Sound Crackle(Random& r, const Synth_Params& p) {
     Sound s = Noise_Burst(r, len, 700, 700, 0.5f, [](float) { return 0.25f; });
     for (int i = 0; i < int(len * 40); ++i) {
         size_t at = size_t(r.Uni(0, len) * Rate);
-        for (size_t k = 0; k < 60 && at + k < s.S.size(); ++k) s.S[at + k] += r.Noise() * std::exp(-float(k) / 12) * r.Uni(0.3f, 1.0f);
+        for (size_t k = 0; k < 60 && at + k < s.S.size(); ++k)
+            s.S[at + k] += r.Noise() * std::exp(-float(k) / 12) * r.Uni(0.3f, 1.0f);
     }
     Lowpass(s, 5000);
     return s;
@@ -352,7 +369,8 @@ Sound Rustle(Random& r, const Synth_Params& p) {
     float len = Num(p, "len", 0.35f);
     Sound s = Blank(len);
     for (int i = 0; i < int(Num(p, "bursts", 5)); ++i)
-        Add(s, Noise_Burst(r, 0.06f, r.Uni(2500, 5000), 3000, 0.8f, [](float u) { return std::sin(Pi * u); }), r.Uni(0, len - 0.06f), 0.5f);
+        Add(s, Noise_Burst(r, 0.06f, r.Uni(2500, 5000), 3000, 0.8f, [](float u) { return std::sin(Pi * u); }),
+            r.Uni(0, len - 0.06f), 0.5f);
     return s;
 }
 
@@ -389,7 +407,8 @@ Sound Coins(Random& r, const Synth_Params& p) {
     int n = int(Num(p, "count", 3));
     Sound s = Blank(0.25f * n + 0.5f);
     for (int i = 0; i < n; ++i)
-        Add(s, Partials(0.35f, r.Uni(2800, 4200), {{1, 1}, {1.48f, 0.6f}, {2.3f, 0.4f}}, 0.07f), i * r.Uni(0.04f, 0.12f), 0.35f);
+        Add(s, Partials(0.35f, r.Uni(2800, 4200), {{1, 1}, {1.48f, 0.6f}, {2.3f, 0.4f}}, 0.07f),
+            i * r.Uni(0.04f, 0.12f), 0.35f);
     return s;
 }
 
@@ -400,7 +419,9 @@ Sound Latch(Random& r, const Synth_Params& p) {
     return s;
 }
 
-Sound Meow(Random& r, const Synth_Params& p) { return Call(r, 0.7f, 500, 380, 0.2f, {800, 1600, 2800}, 0.05f); }
+Sound Meow(Random& r, const Synth_Params& p) {
+    return Call(r, 0.7f, 500, 380, 0.2f, {800, 1600, 2800}, 0.05f);
+}
 
 Sound Croak(Random& r, const Synth_Params& p) {
     Sound s = Blank(0.8f);
@@ -454,7 +475,8 @@ Sound Rain(Random& r, const Synth_Params& p) {
     Lowpass(s, 7000);
     for (int i = 0; i < int(len * 60); ++i) {
         size_t at = size_t(r.Uni(0, len) * Rate);
-        for (size_t k = 0; k < 40 && at + k < s.S.size(); ++k) s.S[at + k] += r.Noise() * std::exp(-float(k) / 8) * 0.4f;
+        for (size_t k = 0; k < 40 && at + k < s.S.size(); ++k)
+            s.S[at + k] += r.Noise() * std::exp(-float(k) / 8) * 0.4f;
     }
     if (Num(p, "storm", 0) > 0) {
         Add(s, Boom(r, {{"len", "3.5"}}), len * 0.3f, 0.6f);
@@ -477,7 +499,8 @@ Sound Water(Random& r, const Synth_Params& p) {
         float n = r.Noise();
         s.S[i] = a.Run(n) * m + b.Run(n) * 0.4f * (1.3f - m);
     }
-    if (Num(p, "bubbles", 1) > 0) Add(s, Bubbles(r, {{"len", std::to_string(len)}, {"per", "6"}, {"lo", "500"}, {"hi", "1200"}}), 0, 0.3f);
+    if (Num(p, "bubbles", 1) > 0)
+        Add(s, Bubbles(r, {{"len", std::to_string(len)}, {"per", "6"}, {"lo", "500"}, {"hi", "1200"}}), 0, 0.3f);
     Make_Loop(s, 1.0f);
     return s;
 }
@@ -508,7 +531,8 @@ Sound Drone(Random& r, const Synth_Params& p) {
             s.S[i] += std::sin(2 * Pi * ph) * 0.2f / (k + 1) * (0.7f + 0.3f * std::sin(2 * Pi * t / (3.0f + k)));
         }
     }
-    if (Num(p, "shimmer", 0) > 0) Add(s, Shimmer(r, {{"len", std::to_string(len)}, {"freq", "900"}, {"to", "1100"}}), 0, 0.3f);
+    if (Num(p, "shimmer", 0) > 0)
+        Add(s, Shimmer(r, {{"len", std::to_string(len)}, {"freq", "900"}, {"to", "1100"}}), 0, 0.3f);
     if (Num(p, "eerie", 0) > 0)
         for (size_t i = 0; i < s.S.size(); ++i) s.S[i] *= 0.6f + 0.4f * std::sin(2 * Pi * float(i) / Rate * 0.37f);
     Make_Loop(s, 1.0f);
@@ -533,12 +557,14 @@ Sound Murmur(Random& r, const Synth_Params& p) {
     for (int v = 0; v < 6; ++v) {
         float f = r.Uni(100, 220);
         for (float t = r.Uni(0, 1); t < len; t += r.Uni(0.8f, 2.5f)) {
-            Sound c = Call(r, r.Uni(0.3f, 0.9f), f, f * r.Uni(0.8f, 1.2f), 0.5f, {r.Uni(400, 800), r.Uni(1000, 1800)}, 0.3f);
+            Sound c =
+                Call(r, r.Uni(0.3f, 0.9f), f, f * r.Uni(0.8f, 1.2f), 0.5f, {r.Uni(400, 800), r.Uni(1000, 1800)}, 0.3f);
             Add(s, c, t, 0.08f);
         }
     }
     if (Num(p, "cups", 1) > 0)
-        for (float t = 0.5f; t < len; t += r.Uni(1.5f, 4.0f)) Add(s, Partials(0.3f, r.Uni(1800, 2600), {{1, 1}, {2.4f, 0.5f}}, 0.06f), t, 0.1f);
+        for (float t = 0.5f; t < len; t += r.Uni(1.5f, 4.0f))
+            Add(s, Partials(0.3f, r.Uni(1800, 2600), {{1, 1}, {2.4f, 0.5f}}, 0.06f), t, 0.1f);
     Lowpass(s, 3500);
     Make_Loop(s, 1.0f);
     return s;
@@ -567,7 +593,8 @@ Sound Frogs(Random& r, const Synth_Params& p) {
     float len = Num(p, "len", 10);
     Sound s = Bubbles(r, {{"len", std::to_string(len)}, {"per", "3"}, {"lo", "200"}, {"hi", "500"}});
     Gain(s, 0.6f);
-    for (float t = r.Uni(0, 1); t < len - 1; t += r.Uni(0.8f, 2.5f)) Add(s, Croak(r, {{"freq", std::to_string(r.Uni(60, 110))}}), t, 0.25f);
+    for (float t = r.Uni(0, 1); t < len - 1; t += r.Uni(0.8f, 2.5f))
+        Add(s, Croak(r, {{"freq", std::to_string(r.Uni(60, 110))}}), t, 0.25f);
     Add(s, Birds(r, {{"len", std::to_string(len)}, {"night", "1"}}), 0, 0.5f);
     Make_Loop(s, 0.5f);
     return s;
@@ -580,7 +607,8 @@ Sound Lava(Random& r, const Synth_Params& p) {
     Lowpass(s, 120);
     Lowpass(s, 120);
     Gain(s, 4.0f);
-    for (float t = 0.2f; t < len; t += r.Uni(0.3f, 1.2f)) Add(s, Tone(0.2f, r.Uni(60, 120), r.Uni(150, 260), "sine", 0.07f, 0.01f), t, 0.4f);
+    for (float t = 0.2f; t < len; t += r.Uni(0.3f, 1.2f))
+        Add(s, Tone(0.2f, r.Uni(60, 120), r.Uni(150, 260), "sine", 0.07f, 0.01f), t, 0.4f);
     Add(s, Crackle(r, {{"len", std::to_string(len)}}), 0, 0.15f);
     Make_Loop(s, 1.0f);
     return s;
@@ -684,9 +712,11 @@ Sound Pads(Random& r, const Synth_Params& p) {
             Add(s, note, t, 0.12f);
         }
         if (tense)
-            for (int b = 0; b < int(bar * 2); ++b) Add(s, Thud(r, {{"freq", "55"}, {"noise", "0.2"}}), t + b * 0.5f, b % 4 == 0 ? 0.5f : 0.25f);
+            for (int b = 0; b < int(bar * 2); ++b)
+                Add(s, Thud(r, {{"freq", "55"}, {"noise", "0.2"}}), t + b * 0.5f, b % 4 == 0 ? 0.5f : 0.25f);
         else
-            Add(s, Pluck(r, root * 4 * std::pow(2.0f, prog[c][int(r.Uni(0, 2.99f))] / 12.0f), 3, 0.7f), t + bar * 0.5f, 0.2f);
+            Add(s, Pluck(r, root * 4 * std::pow(2.0f, prog[c][int(r.Uni(0, 2.99f))] / 12.0f), 3, 0.7f), t + bar * 0.5f,
+                0.2f);
     }
     Reverb(s, 0.35f, 1.3f);
     Fade(s, 1.0f, 3.0f);
@@ -695,14 +725,17 @@ Sound Pads(Random& r, const Synth_Params& p) {
 
 const std::map<std::string, Preset>& Presets() {
     static const std::map<std::string, Preset> m = {
-        {"click", Click}, {"notice", Notice}, {"bell", Bell}, {"chimes", Chimes}, {"arpeggio", Arpeggio},
-        {"whoosh", Whoosh}, {"thud", Thud}, {"hit", Hit}, {"clang", Clang}, {"glass", Glass}, {"splash", Splash},
-        {"crackle", Crackle}, {"boom", Boom}, {"zap", Zap}, {"shimmer", Shimmer}, {"creak", Creak}, {"slide", Slide},
-        {"rustle", Rustle}, {"clicks", Clicks}, {"gulp", Gulp}, {"bubbles", Bubbles}, {"coins", Coins},
-        {"latch", Latch}, {"meow", Meow}, {"croak", Croak}, {"growl", Growl}, {"buzz", Buzz},
-        {"wind", Wind}, {"rain", Rain}, {"water", Water}, {"waves", Waves}, {"drone", Drone}, {"choir", Choir},
-        {"murmur", Murmur}, {"birds", Birds}, {"frogs", Frogs}, {"lava", Lava}, {"drips", Drips},
-        {"machinery", Machinery}, {"fire", Fire_Loop}, {"rumble", Rumble}, {"harp", Harp}, {"pads", Pads},
+        {"click", Click},       {"notice", Notice}, {"bell", Bell},           {"chimes", Chimes},
+        {"arpeggio", Arpeggio}, {"whoosh", Whoosh}, {"thud", Thud},           {"hit", Hit},
+        {"clang", Clang},       {"glass", Glass},   {"splash", Splash},       {"crackle", Crackle},
+        {"boom", Boom},         {"zap", Zap},       {"shimmer", Shimmer},     {"creak", Creak},
+        {"slide", Slide},       {"rustle", Rustle}, {"clicks", Clicks},       {"gulp", Gulp},
+        {"bubbles", Bubbles},   {"coins", Coins},   {"latch", Latch},         {"meow", Meow},
+        {"croak", Croak},       {"growl", Growl},   {"buzz", Buzz},           {"wind", Wind},
+        {"rain", Rain},         {"water", Water},   {"waves", Waves},         {"drone", Drone},
+        {"choir", Choir},       {"murmur", Murmur}, {"birds", Birds},         {"frogs", Frogs},
+        {"lava", Lava},         {"drips", Drips},   {"machinery", Machinery}, {"fire", Fire_Loop},
+        {"rumble", Rumble},     {"harp", Harp},     {"pads", Pads},
     };
     return m;
 }

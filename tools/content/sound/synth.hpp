@@ -3,10 +3,10 @@
 // clicks and chimes, impacts, magic, creature calls, ambient loops and a few
 // short musical pieces. All deterministic (seeded), 22050 Hz mono.
 
+#include "audio.hpp"
+
 #include <map>
 #include <string>
-
-#include "audio.hpp"
 
 namespace content {
 

@@ -1,0 +1,320 @@
+// The player's clicks on the map and on the inventory slots.
+
+#include "ui/commands.hpp"
+
+#include "core/game.hpp"
+#include "items/item.hpp"
+#include "platform/input.hpp"
+#include "platform/pixmap.hpp"
+#include "render/message_box.hpp"
+#include "render/messages.hpp"
+#include "sound/sound.hpp"
+#include "ui/command_hooks.hpp"
+#include "ui/keys.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int SLOT_WEAPON = 86;
+constexpr int OBJECT_POWDER_KEG = 20, OBJECT_FUSED_KEG = 32;
+constexpr int TILE_CODE_PLATE = 14;
+
+const TTile* Tile_At(const TGame& G, int t) {
+    return Tile_In_Grid(t) ? &G.Map_Tiles[size_t(t)] : nullptr;
+}
+
+// A keg needs a free tile; a plate whose trap is gone would swallow it.
+bool Room_For_Keg(const TGame& G, int t) {
+    const TTile* tile = Tile_At(G, t);
+    if (!tile || t == 0 || tile->ClearToMove(0) != 0) return false;
+    if (tile->Tile_Code == TILE_CODE_PLATE) {
+        auto plate = TTInfo::Get(G.Object_List, t);
+        if (!plate || plate->Trap == 0) return false;
+    }
+    return true;
+}
+
+void Drop_Keg(TGame& G, const TItem& keg) {
+    TEntity& P = *G.Player;
+    const int facing = std::clamp(P.Facing, 0, 8);
+    const int t = P.AreaTile[size_t(facing)];
+    if (!Room_For_Keg(G, t)) {
+        Add_Message(G, "There is no room to drop this powder keg here.", 1);
+        return;
+    }
+    const bool fused = keg.Description == "Fused Powder Keg";
+    if (!fused && keg.Description != "Powder Keg") return; // no object to become: the keg stays held
+    if (!Place_Object(G, fused ? OBJECT_FUSED_KEG : OBJECT_POWDER_KEG, t)) return;
+    if (fused)
+        Add_Message(G, "You set the fused powder keg on the ground and lit it!", 1);
+    else
+        Add_Message(G, "You set the keg of black powder on the ground in front of you.", 4);
+    Set_Held_Item(G, nullptr);
+    Update_Stats(G);
+    G.Input.Flush_Keys();
+    G.Input.Flush_Mouse();
+}
+
+void Pour_Potion(TGame& G) {
+    if (Message_Box(G, "Are you sure you want to pour this potion onto the ground?", "Yes", "No") != 1) return;
+    TItem* held = Held_Item(G);
+    if (!held) return;
+    held->Description = "Empty Flask";
+    held->Weight = 0.1f;
+    held->Icon = 29;
+    held->Value = 1;
+    held->Rarity = 1;
+    held->BonusVal[2] = 0; // the last bonus value: the potion's strength
+    held->Script.clear();
+    Play_Sound(G, "pour_potion");
+    Update_Stats(G);
+}
+
+void Throw_Away(TGame& G) {
+    if (Message_Box(G, "This item will be lost forever if dropped! Are you sure?", "Yes", "No") != 1) return;
+    TItem* held = Held_Item(G);
+    if (!held) return;
+    if (held->Item_Category == IC_QUEST || held->Quest == 1) {
+        Add_Message(G,
+                    "Just before you drop this item to the ground, you are suddenly compelled to hang on to it. You "
+                    "should put it back in your inventory or find an empty chest to store it in.",
+                    5);
+        Deny_Sound(G);
+        return;
+    }
+    // The effect only shows the item falling away; the pointer is emptied here.
+    Screen_FX(G, 14, G.Pointer.X, G.Pointer.Y);
+    Set_Held_Item(G, nullptr);
+    Update_Player_Overlays(G);
+    Update_Stats(G);
+}
+
+void Drop_Held_Item(TGame& G) {
+    TItem* held = Held_Item(G);
+    if (!held) return;
+    if (held->Item_Category == IC_POWDERKEG)
+        Drop_Keg(G, *held);
+    else if (held->Item_Category == IC_POTION && held->Description != "Empty Flask")
+        Pour_Potion(G);
+    else
+        Throw_Away(G);
+}
+
+void Force_Attack(TGame& G, const std::shared_ptr<TEntity>& creature) {
+    TEntity& P = *G.Player;
+    const int angle = G.Pointer.Angle;
+    if (angle >= 1 && angle <= 8) P.Face(P.AreaTile[size_t(angle)]);
+    if (creature) {
+        Attack_INIT(G, *creature);
+        P.Face(creature->Tile);
+    }
+    if (G.Bash_Tile != 0) {
+        Bash_INIT(G);
+        P.Face(G.Bash_Tile);
+    }
+    if (creature || G.Bash_Tile != 0) return;
+    // A flask of these in the weapon hand is thrown at the ground.
+    if (const TItem* weapon = Slot_Item(G, SLOT_WEAPON)) {
+        for (const char* word : {"Demon Oil", "Toxic Aura", "Charm Cloud"})
+            if (weapon->Description.find(word) != std::string::npos) {
+                Bash_INIT(G);
+                break;
+            }
+    }
+}
+
+void Talk_To(TGame& G, TEntity& who) {
+    if (who.Dist_To_Player > 200) {
+        Add_Message(G, "You are too far away to speak.", 1);
+        Deny_Sound(G);
+        return;
+    }
+    if (TEntity::Line_Blocked(G.Map_Tiles, G.Player->Tile, who.Tile, 0) == 1) {
+        Add_Message(G, "You cannot speak from this position. Move closer.", 1);
+        return;
+    }
+    if (Start_Conversation(G, who)) {
+        G.Input.Flush_Keys();
+        G.Game_System.KeyPress = 0;
+    }
+}
+
+void Click_On_Map(TGame& G, const std::shared_ptr<TEntity>& creature) {
+    if (G.Bash_Tile > 0) Use_Object(G, G.Bash_Tile);
+    if (!creature) return;
+    if (creature->Alignment == 0 || creature->Alignment == 2)
+        Attack_INIT(G, *creature);
+    else
+        Talk_To(G, *creature);
+}
+
+void Left_Click(TGame& G) {
+    TSystem& S = G.Game_System;
+    if (G.Sparkle_Active) G.Sparkle_Active = 0;
+    S.ConstWalk = 0;
+    if (G.Player->Action != ACTION_IDLE) return;
+    if (G.Pointer.Focus == ZONE_MAP) {
+        Drop_Held_Item(G);
+        // The click goes on in the same frame, whatever became of the item.
+        auto creature = G.Hover_Entity.lock();
+        if (S.ForceAttack)
+            Force_Attack(G, creature);
+        else
+            Click_On_Map(G, creature);
+    } else if (G.Hovered_Slot > 0) {
+        Slot_Click(G, G.Hovered_Slot);
+    }
+}
+
+// Takes one piece of the slot's item onto the pointer.
+void Pick_Up_One(TGame& G, int slot, const TItem& item) {
+    if (item.Item_Category == IC_REAGENT && !Window_Open(G, TWindow::Mixer)) Toggle_Window(G, TWindow::Mixer);
+    if (item.Item_Category <= IC_WAND && !Window_Open(G, TWindow::Paperdoll)) Toggle_Window(G, TWindow::Paperdoll);
+    TItem one = item;
+    if (item.Quantity <= 1) {
+        Set_Slot_Item(G, slot, nullptr);
+    } else {
+        one.Quantity = 1;
+        TItem rest = item;
+        rest.Quantity -= 1;
+        Set_Slot_Item(G, slot, &rest);
+    }
+    Set_Held_Item(G, &one);
+    Play_Sound(G, "2_pickup");
+    Update_Stats(G);
+}
+
+void Right_Click(TGame& G) {
+    TSystem& S = G.Game_System;
+    TEntity& P = *G.Player;
+    if (P.Action != ACTION_IDLE || Held_Item(G)) return;
+    S.ConstWalk = 0;
+    const int q = S.SelectQuickSpell;
+    if (q >= 1 && q <= 10 && !P.Readied_Spell[size_t(q)].empty()) {
+        const std::string& spell = P.Readied_Spell[size_t(q)];
+        // Off the map only Lore is cast this way, on the item under the pointer.
+        if (G.Pointer.Focus == ZONE_MAP || spell == "Lore")
+            Cast_Spell(G, spell, P.Readied_Spell_Level[size_t(q)], G.Hovered_Slot);
+    }
+    if (P.Casting_Spell || G.Hovered_Slot <= 0) return;
+    const TItem* item = Slot_Item(G, G.Hovered_Slot);
+    if (!item) return;
+    if (!item->Script.empty())
+        Use_Item(G, G.Hovered_Slot);
+    else
+        Pick_Up_One(G, G.Hovered_Slot, TItem(*item));
+}
+
+void Middle_Click(TGame& G) {
+    TSystem& S = G.Game_System;
+    if (G.Pointer.Focus == ZONE_MAP) {
+        S.ConstWalk = S.ConstWalk ? 0 : 1;
+        return;
+    }
+    // Splitting a stack needs an empty pointer, or the item held would be lost.
+    if (G.Hovered_Slot <= 0 || G.Player->Action != ACTION_IDLE || Held_Item(G)) return;
+    const TItem* item = Slot_Item(G, G.Hovered_Slot);
+    if (!item || item->Quantity <= 1) return;
+    const TItem stack = *item;
+    int n = Quantity_Dialog(G, stack.Description, stack.Quantity, 0, 4);
+    if (n <= 0) return;
+    n = std::min(n, stack.Quantity);
+    TItem taken = stack;
+    taken.Quantity = n;
+    TItem rest = stack;
+    rest.Quantity -= n;
+    Set_Slot_Item(G, G.Hovered_Slot, rest.Quantity > 0 ? &rest : nullptr);
+    Set_Held_Item(G, &taken);
+    Play_Sound(G, "2_pickup");
+    Update_Stats(G);
+}
+
+} // namespace
+
+int Slot_Under_Pointer(int zone, int x, int y, int window_x, int window_y) {
+    if (zone >= 81 && zone <= 103) return zone; // equipment and quick slots
+    if (zone != ZONE_BACKPACK) return 0;
+    int slot = (x - window_x) / 50 + ((y - window_y) / 50) * 8 + 1;
+    return slot >= 1 && slot <= 79 ? slot : 0;
+}
+
+void Update_Hovered_Slot(TGame& G) {
+    const TPointer& P = G.Pointer;
+    G.Hovered_Slot = Slot_Under_Pointer(P.Focus, P.X, P.Y, P.Windows.Backpack.X, P.Windows.Backpack.Y);
+}
+
+void Player_Input(TGame& G) {
+    TPointer& P = G.Pointer;
+    if (P.M1 == 1) Left_Click(G);
+    // Held over the map, the player walks toward the pointer (the log's arrows
+    // scroll with the log itself).
+    if (P.M1 == 2 && P.Focus == ZONE_MAP) G.Player->Player_Step(G, P.Angle);
+    if (P.M2 == 1) Right_Click(G);
+    if (P.M3 == 1) Middle_Click(G);
+}
+
+void Walk_Lock_Step(TGame& G) {
+    if (G.Game_System.ConstWalk != 0) G.Player->Player_Step(G, G.Pointer.Angle);
+}
+
+int Action_In_Progress(const TGame& G) {
+    if (G.Player->Action != ACTION_IDLE) return 1;
+    for (const auto& e : G.Entity_List)
+        if (e && e->Action != ACTION_IDLE) return 1;
+    return 0;
+}
+
+int Screen_To_Tile_Fallback(const TGame& G, int x, int y) {
+    // The view as the map view places it when not gliding: the player at view
+    // offset (8, 18).
+    const int view_col = G.Player->X - 8, view_row = G.Player->Y - 18;
+    int cx = 64 * (x / 64), cy = 32 * (y / 32);
+    const int mx = std::abs(x % 64), my = std::abs(y % 32);
+    int red = 255;
+    if (G.Mouse_Map && !G.Mouse_Map->Empty()) {
+        red = int((G.Mouse_Map->Get(mx, my) >> 16) & 0xFF);
+    } else if (std::abs(2 * mx - 63) + 2 * std::abs(2 * my - 31) >= 64) {
+        red = mx < 32 ? (my < 16 ? 50 : 200) : (my < 16 ? 100 : 150);
+    }
+    switch (red) {
+    case 50: cx -= 32, cy -= 16; break;
+    case 100: cx += 32, cy -= 16; break;
+    case 150: cx += 32, cy += 16; break;
+    case 200: cx -= 32, cy += 16; break;
+    default: break;
+    }
+    int col = cx / 64 + view_col + 3;
+    const int row = cy / 16 + view_row;
+    if (view_row % 2 != 0 && row % 2 == 0) col += 1;
+    return std::clamp(col + 100 * row, 0, MAP_TILE_COUNT - 1);
+}
+
+void Update_Hover_Fallback(TGame& G) {
+    // The map view finds these itself while drawing once it exists.
+    if (G.Pointer.Screen_To_Tile) return;
+    G.Hover_Entity.reset();
+    G.Bash_Tile = 0;
+    if (G.Pointer.Focus != ZONE_MAP) return;
+    const int t = Screen_To_Tile_Fallback(G, G.Pointer.X, G.Pointer.Y);
+    G.Pointer.Tile = t;
+    for (const auto& e : G.Entity_List)
+        if (e && e->Tile == t && e->Action != ACTION_DEATH) {
+            G.Hover_Entity = e;
+            break;
+        }
+    const TTile& tile = G.Map_Tiles[size_t(t)];
+    const int code = tile.Tile_Code;
+    if (code != 0 && code != 13 && code != 22 && code <= 24 && TTInfo::Get(G.Object_List, t)) G.Bash_Tile = t;
+}
+
+void Keyboard_Commands(TGame& G) {
+    TSystem& S = G.Game_System;
+    const bool held = G.Player->Paralysed_Or_Stunned();
+    if (!held) Walking_Keys(G);
+    S.KeyWalk = 0;
+    if (!held) Command_Keys(G);
+    Always_Keys(G);
+}

@@ -1,0 +1,81 @@
+// Clicks on the map and on inventory slots.
+
+#include "ui/commands.hpp"
+#include "ui/commands_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(CommandsClick, TheSlotUnderThePointer) {
+    struct TCase {
+        int Zone, X, Y, Slot;
+    };
+    const TCase cases[] = {
+        {7, 105, 205, 1},   // backpack corner at (100, 200)
+        {7, 160, 205, 2},   {7, 105, 255, 9},    {7, 499, 649, 72}, {7, 499, 699, 0}, // past slot 79
+        {81, 0, 0, 81},     {93, 0, 0, 93},      {94, 0, 0, 94},    // quick slots can be reached too
+        {103, 0, 0, 103},   {1, 105, 205, 0},    {8, 105, 205, 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Slot_Under_Pointer(c.Zone, c.X, c.Y, 100, 200), c.Slot) << c.Zone << " " << c.X << "," << c.Y;
+}
+
+TEST(CommandsClick, ThePointersTileMatchesTheMapLayout) {
+    for (int row : {100, 101}) {
+        TCommand_Game m(Tile_Index(50, row));
+        const int t = m.P.Tile;
+        // The player's diamond is drawn from (320, 288); its neighbours around it.
+        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352, 304), t) << row;
+        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 + 64, 304), t + 1) << row;
+        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 - 64, 304), t - 1) << row;
+        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 + 32, 304 - 16), m.P.AreaTile[DIR_NE]) << row;
+        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 - 32, 304 + 16), m.P.AreaTile[DIR_SW]) << row;
+        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352, 304 - 32), m.P.AreaTile[DIR_N]) << row;
+    }
+}
+
+TEST(CommandsClick, TalkingNeedsToBeCloseAndInSight) {
+    struct TCase {
+        const char* What;
+        int Distance;
+        bool Wall;
+        const char* Said; // nullptr: nothing (the conversation itself is not there yet)
+    };
+    const TCase cases[] = {
+        {"201 away", 201, false, "You are too far away to speak."},
+        {"200 away", 200, false, nullptr},
+        {"behind a wall", 100, true, "You cannot speak from this position. Move closer."},
+    };
+    for (const TCase& c : cases) {
+        TCommand_Game m;
+        if (c.Wall) m.Draw(51, 100, {"#"});
+        auto friendly = m.Creature(Tile_Index(52, 100));
+        friendly->Alignment = 1;
+        friendly->Dist_To_Player = c.Distance;
+        m.Mouse(352 + 128, 304);
+        m.Button(1, true);
+        m.Frame();
+        m.Button(1, false);
+        m.Frame();
+        EXPECT_EQ(m.G.Hover_Entity.lock(), friendly) << c.What;
+        if (c.Said)
+            EXPECT_TRUE(m.Said(c.Said)) << c.What;
+        else
+            EXPECT_TRUE(m.G.Message_List.Lines.empty()) << c.What;
+        EXPECT_EQ(m.P.Action, ACTION_IDLE) << c.What;
+    }
+}
+
+TEST(CommandsClick, AClickOnAHostileCreatureDoesNotWalkOrTalk) {
+    TCommand_Game m;
+    auto wolf = m.Creature(Tile_Index(52, 100));
+    wolf->Alignment = 0;
+    wolf->Dist_To_Player = 500;
+    m.Mouse(352 + 128, 304);
+    m.Button(1, true);
+    m.Frame();
+    EXPECT_TRUE(m.G.Message_List.Lines.empty()) << "an attack, which waits for combat";
+    EXPECT_EQ(m.G.Pointer.Style, STYLE_ATTACK);
+    m.Button(1, false);
+}
