@@ -1,6 +1,6 @@
 // kael3: parses the command line, picks the platform back ends and runs the game.
 
-#include "app/bench_scene.hpp"
+#include "app/bench_map.hpp"
 #include "app/options.hpp"
 #include "core/dump.hpp"
 #include "core/game.hpp"
@@ -116,8 +116,6 @@ int Run(const app::Options& opt) {
     }
     if (int status = Open_Machine(m, opt)) return status;
 
-    if (opt.Bench_Frames > 0) return app::Run_Bench_Frames(*m.Canvas, opt.Bench_Frames, std::cout) ? 0 : 1;
-
     TGame G({m.Files, *m.Canvas, *m.Input, *m.Audio, *m.Clock});
     G.Harness.Stop_After_Frames = opt.Frames;
     G.Harness.Final_Screenshot = opt.Screenshot;
@@ -127,6 +125,8 @@ int Run(const app::Options& opt) {
         TStart_Options so;
         so.Save_Dir = opt.Save_Dir;
         Start_Up(G, so);
+        // The drawing benchmark runs on a busy real map instead of a game.
+        if (opt.Bench_Frames > 0) return app::Run_Bench_Map(G, opt.Bench_Frames, std::cout) ? 0 : 1;
         // Until the title screen exists every run starts a game at once.
         const std::string map = opt.Map.empty() ? "weeping_mountain" : opt.Map;
         if (!Quick_Start(G, opt.Quickstart.empty() ? "fighter" : opt.Quickstart, map, opt.Tile) && !opt.Map.empty())

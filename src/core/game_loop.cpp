@@ -9,6 +9,7 @@
 #include "render/messages.hpp"
 #include "render/renderer.hpp"
 #include "ui/commands.hpp"
+#include "ui/keys.hpp"
 #include "ui/pointer.hpp"
 
 #include <string>
@@ -27,7 +28,6 @@ void Game_Frame(TGame& G) {
     Player_Walk_Frame(G);
     // 5. The pointer, what it is over, and the inventory slot under it.
     G.Pointer.UpdatePointer(G);
-    Update_Hover_Fallback(G);
     Update_Hovered_Slot(G);
     // 8. The player's clicks, in his phase while he can move; the walk lock in any phase.
     if (S.STAGE == 1 && !P.Paralysed_Or_Stunned()) Player_Input(G);
@@ -41,6 +41,7 @@ void Game_Frame(TGame& G) {
     Scroll_Message_Log(G);
     Render_Screen(G);
     Draw_Screen_Overlays(G);
+    if (S.DevMode && S.CntlKey == 9) Draw_Developer_Tactical(G);
     // 12.
     Xflip(G);
 }

@@ -629,6 +629,10 @@ void Canvas::End_Frame() {
     p.Frame_Ns = 0;
 }
 
+void Canvas::Reset_Atlas() {
+    P->Start_Afresh();
+}
+
 void Canvas::Set_Max_Texture_Size(int side) {
     P->Max_Side = std::max(side, 64);
 }

@@ -103,6 +103,11 @@ public:
     // default is the identity.
     virtual void Window_To_Canvas(float wx, float wy, int& cx, int& cy) const;
 
+    // Forgets where every picture lies in the texture atlas: each is placed
+    // again when next drawn, in drawing order, so that the pictures of a new
+    // scene (a new map) share as few pages, and so draw calls, as they can.
+    void Reset_Atlas();
+
     // --- statistics of the last presented frame, for benchmarks and tests
     int Draw_Calls_Last_Frame() const;
     int Quads_Last_Frame() const;

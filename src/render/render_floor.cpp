@@ -3,8 +3,8 @@
 // developer mode); the placed sound sources in view; the player's ground marker.
 
 #include "items/item.hpp"
-#include "render/render_internal.hpp"
 #include "render/render_hover.hpp"
+#include "render/render_internal.hpp"
 #include "ui/command_hooks.hpp"
 
 #include <algorithm>

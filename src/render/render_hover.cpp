@@ -3,6 +3,8 @@
 
 #include "render/render_hover.hpp"
 
+#include <cmath>
+
 namespace render {
 
 bool Pointer_Over(const TFrame& F, const platform::Image& image, int cell, float x, float y) {

@@ -21,7 +21,7 @@ constexpr int Player_View_Col = 8, Player_View_Row = 18;
 constexpr int Max_Lights = 29;
 
 struct TLight {
-    float X = 0, Y = 0;    // drawing position of the light's tile
+    float X = 0, Y = 0; // drawing position of the light's tile
     float R = 0, G = 0, B = 0;
 };
 
@@ -37,6 +37,9 @@ struct TRender_Cache {
     uint64_t Automap_Sum = 0;
     std::string Automap_Map;
     int Frames = 0;
+    // The map last drawn: a new one starts the texture atlas afresh.
+    const void* Scene = nullptr;
+    std::string Scene_Map;
 };
 
 namespace render {
@@ -87,14 +90,14 @@ struct TFrame {
 };
 
 // --- passes, in the order Render_Screen runs them
-void Draw_Automap_Panel(TFrame& F);  // render_panels.cpp
+void Draw_Automap_Panel(TFrame& F);    // render_panels.cpp
 void Shade_And_Light_Tiles(TFrame& F); // render_light.cpp
-void Draw_Parallax(TFrame& F);       // render_overlays.cpp
-void Draw_Floor(TFrame& F);          // render_floor.cpp
-void Draw_Player_Marker(TFrame& F);  // render_floor.cpp
-void Draw_Objects(TFrame& F);        // render_objects.cpp
-void Draw_Map_Overlays(TFrame& F);   // render_overlays.cpp
-void Draw_Panels(TFrame& F);         // render_panels.cpp
+void Draw_Parallax(TFrame& F);         // render_overlays.cpp
+void Draw_Floor(TFrame& F);            // render_floor.cpp
+void Draw_Player_Marker(TFrame& F);    // render_floor.cpp
+void Draw_Objects(TFrame& F);          // render_objects.cpp
+void Draw_Map_Overlays(TFrame& F);     // render_overlays.cpp
+void Draw_Panels(TFrame& F);           // render_panels.cpp
 
 // --- pieces shared by the passes
 // Draws the player (body, worn sheets, torch, glow) at the fixed place; render_player.cpp.

@@ -131,7 +131,7 @@ void Adjust_Light(TEntity& e) {
     };
     // In this order; the last set bit decides the falloff.
     static const TSource Sources[] = {
-        {1, 200, 180, 160, 0.80f, true}, {2, 240, 120, 60, 0.92f, true}, {6, 50, 90, 230, 0.60f, true},
+        {1, 200, 180, 160, 0.80f, true}, {2, 240, 120, 60, 0.92f, true},  {6, 50, 90, 230, 0.60f, true},
         {5, 15, 130, 80, 0.75f, true},   {4, 230, 220, 210, 0.76f, true}, {3, 0, 0, 0, 0.30f, false},
     };
     e.LightR = 8, e.LightG = 10, e.LightB = 20;

@@ -5,8 +5,8 @@
 
 #include "platform/font.hpp"
 #include "platform/pixmap.hpp"
-#include "render/render_internal.hpp"
 #include "render/messages.hpp"
+#include "render/render_internal.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +25,9 @@ constexpr int Effect_Poisoned = 5;
 constexpr float Button_Flash_Fade = 0.004f;
 
 const char* const Menu_Tooltip[Menu_Buttons] = {
-    "Torch on/off",      "Inventory",         "Equip Items", "Character Stats",     "Quest Journal",
-    "Key Ring",          "Spell Book",        "Alchemy Mixer", "Swap to Config #1", "Swap to Config #2",
-    "Make Camp",         "Level Up",          "Switch Combat Modes", "Stats & Challenges", "Game Menu",
+    "Torch on/off", "Inventory",  "Equip Items",         "Character Stats",    "Quest Journal",
+    "Key Ring",     "Spell Book", "Alchemy Mixer",       "Swap to Config #1",  "Swap to Config #2",
+    "Make Camp",    "Level Up",   "Switch Combat Modes", "Stats & Challenges", "Game Menu",
 };
 
 uint64_t Pixmap_Sum(const platform::Pixmap& p) {
@@ -78,8 +78,8 @@ void Draw_Compass(TFrame& F) {
     if (F.G.Game_System.GameOption[8] <= 0) return;
     platform::Image* tiles = Picture(F.G, "compasstiles.png");
     if (!tiles) return;
-    static const int at[8][2] = {{338, -6}, {670, -6}, {673, 260}, {670, 529},
-                                 {338, 529}, {-1, 529}, {-1, 260}, {-1, -6}};
+    static const int at[8][2] = {{338, -6},  {670, -6}, {673, 260}, {670, 529},
+                                 {338, 529}, {-1, 529}, {-1, 260},  {-1, -6}};
     for (int n = 0; n < 8; ++n) F.C.Draw_Image(*tiles, float(at[n][0]), float(at[n][1]), n);
 }
 
@@ -91,7 +91,7 @@ void Draw_Active_Buttons(TFrame& F, const platform::Image& active) {
         bool Open;
         int X;
     } buttons[] = {
-        {w.Backpack.Open, 62},  {w.Paperdoll.Open, 107}, {w.Stats.Open, 152},
+        {w.Backpack.Open, 62},   {w.Paperdoll.Open, 107}, {w.Stats.Open, 152},
         {w.SpellBook.Open, 287}, {w.Mixer.Open, 332},     {Bit_Test(G.Game_System.GUI_Mode, GUI_Options_Bit), 647},
     };
     for (const auto& b : buttons)
@@ -105,7 +105,8 @@ void Draw_Menu_Bar(TFrame& F) {
         for (int n = 0; n < Menu_Buttons; ++n)
             C.Draw_Image(*bar, float(Menu_Button_X + Menu_Button_W * n), float(Menu_Bar_Y), n);
     if (platform::Image* active = Picture(G, "menu_active.png")) Draw_Active_Buttons(F, *active);
-    if (platform::Image* mode = Picture(G, "menu_combatmode.png")) C.Draw_Image(*mode, 557, float(Menu_Bar_Y), G.Game_System.CombatMode);
+    if (platform::Image* mode = Picture(G, "menu_combatmode.png"))
+        C.Draw_Image(*mode, 557, float(Menu_Bar_Y), G.Game_System.CombatMode);
     platform::Image* glow = Picture(G, "menu_bar_hl.png");
     const int zone = G.Pointer.Focus;
     if (glow && zone >= First_Menu_Zone && zone < First_Menu_Zone + Menu_Buttons)

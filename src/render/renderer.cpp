@@ -3,6 +3,7 @@
 
 #include "render/renderer.hpp"
 
+#include "platform/clock.hpp"
 #include "render/render_internal.hpp"
 
 #include <algorithm>
@@ -105,6 +106,14 @@ void Render_Screen(TGame& G) {
     ++cache.Frames;
     platform::Canvas& C = G.Canvas;
 
+    // A new map: its pictures are placed in the atlas afresh, in drawing
+    // order, so that they share pages and the frame takes few draw calls.
+    const void* scene = G.Map_Display.Tree_Image.get();
+    if (scene != cache.Scene || G.Map.Map_File_Name != cache.Scene_Map) {
+        C.Reset_Atlas();
+        cache.Scene = scene;
+        cache.Scene_Map = G.Map.Map_File_Name;
+    }
     // 1.
     Clear_Hover(G);
     C.Reset_Viewport();

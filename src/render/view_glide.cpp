@@ -38,7 +38,8 @@ void Glide_View(TGame& G) {
     p.Ent_Slide_X += float(g.Step_X);
     p.Ent_Slide_Y += float(g.Step_Y);
     const int done_x = g.Step_X * g.Frames, done_y = g.Step_Y * g.Frames;
-    const bool arrived = std::abs(int(p.Ent_Slide_X)) >= std::abs(done_x) && std::abs(int(p.Ent_Slide_Y)) >= std::abs(done_y);
+    const bool arrived =
+        std::abs(int(p.Ent_Slide_X)) >= std::abs(done_x) && std::abs(int(p.Ent_Slide_Y)) >= std::abs(done_y);
     if (!arrived) {
         d.Scroll_X = -int(p.Ent_Slide_X);
         d.Scroll_Y = -int(p.Ent_Slide_Y);
@@ -49,6 +50,8 @@ void Glide_View(TGame& G) {
     const int moved_x = Tile_Pixel_X(to) - Tile_Pixel_X(p.Tile), moved_y = Tile_Pixel_Y(to) - Tile_Pixel_Y(p.Tile);
     G.Map.Cloud_X -= float(moved_x);
     G.Map.Cloud_Y -= float(moved_y);
+    // The player arrives on the tile his step reserved, and the view is his
+    // again (also after a developer key scrolled it away from him).
     d.View_Col = p.ToX - 8;
     d.View_Row = p.ToY - 18;
     d.Scroll_X = d.Scroll_Y = 0;

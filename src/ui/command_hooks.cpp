@@ -10,12 +10,18 @@ namespace {
 TWindow_Box& Box(TGame& G, TWindow w) {
     auto& W = G.Pointer.Windows;
     switch (w) {
-    case TWindow::Backpack: return W.Backpack;
-    case TWindow::Paperdoll: return W.Paperdoll;
-    case TWindow::Stats: return W.Stats;
-    case TWindow::SpellBook: return W.SpellBook;
-    case TWindow::Mixer: return W.Mixer;
-    case TWindow::Container: break;
+    case TWindow::Backpack:
+        return W.Backpack;
+    case TWindow::Paperdoll:
+        return W.Paperdoll;
+    case TWindow::Stats:
+        return W.Stats;
+    case TWindow::SpellBook:
+        return W.SpellBook;
+    case TWindow::Mixer:
+        return W.Mixer;
+    case TWindow::Container:
+        break;
     }
     return W.Container;
 }

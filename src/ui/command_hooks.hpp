@@ -24,9 +24,9 @@ int Close_Window(TGame& G, TWindow w);
 
 // --- items: the player's inventory and the item riding on the pointer
 bool Inventory_Connected();
-TItem* Held_Item(TGame& G); // null: the pointer is empty
-void Set_Held_Item(TGame& G, const TItem* item); // null empties the pointer
-TItem* Slot_Item(TGame& G, int slot); // null: the slot holds a blank item
+TItem* Held_Item(TGame& G);                                // null: the pointer is empty
+void Set_Held_Item(TGame& G, const TItem* item);           // null empties the pointer
+TItem* Slot_Item(TGame& G, int slot);                      // null: the slot holds a blank item
 void Set_Slot_Item(TGame& G, int slot, const TItem* item); // null: a blank item
 // Picks up from or puts down into a slot by the inventory's rules.
 int Slot_Click(TGame& G, int slot);

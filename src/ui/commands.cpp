@@ -5,7 +5,6 @@
 #include "core/game.hpp"
 #include "items/item.hpp"
 #include "platform/input.hpp"
-#include "platform/pixmap.hpp"
 #include "render/message_box.hpp"
 #include "render/messages.hpp"
 #include "sound/sound.hpp"
@@ -13,7 +12,6 @@
 #include "ui/keys.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -190,8 +188,11 @@ void Pick_Up_One(TGame& G, int slot, const TItem& item) {
 void Right_Click(TGame& G) {
     TSystem& S = G.Game_System;
     TEntity& P = *G.Player;
-    if (P.Action != ACTION_IDLE || Held_Item(G)) return;
+    // Any right click ends the walk lock, as any left click does: under the
+    // lock a step is nearly always under way, so waiting for an idle player
+    // would leave the lock on.
     S.ConstWalk = 0;
+    if (P.Action != ACTION_IDLE || Held_Item(G)) return;
     const int q = S.SelectQuickSpell;
     if (q >= 1 && q <= 10 && !P.Readied_Spell[size_t(q)].empty()) {
         const std::string& spell = P.Readied_Spell[size_t(q)];
@@ -257,7 +258,8 @@ void Player_Input(TGame& G) {
 }
 
 void Walk_Lock_Step(TGame& G) {
-    if (G.Game_System.ConstWalk != 0) G.Player->Player_Step(G, G.Pointer.Angle);
+    // A paralysed or stunned player walks no more than he clicks.
+    if (G.Game_System.ConstWalk != 0 && !G.Player->Paralysed_Or_Stunned()) G.Player->Player_Step(G, G.Pointer.Angle);
 }
 
 int Action_In_Progress(const TGame& G) {
@@ -265,49 +267,6 @@ int Action_In_Progress(const TGame& G) {
     for (const auto& e : G.Entity_List)
         if (e && e->Action != ACTION_IDLE) return 1;
     return 0;
-}
-
-int Screen_To_Tile_Fallback(const TGame& G, int x, int y) {
-    // The view as the map view places it when not gliding: the player at view
-    // offset (8, 18).
-    const int view_col = G.Player->X - 8, view_row = G.Player->Y - 18;
-    int cx = 64 * (x / 64), cy = 32 * (y / 32);
-    const int mx = std::abs(x % 64), my = std::abs(y % 32);
-    int red = 255;
-    if (G.Mouse_Map && !G.Mouse_Map->Empty()) {
-        red = int((G.Mouse_Map->Get(mx, my) >> 16) & 0xFF);
-    } else if (std::abs(2 * mx - 63) + 2 * std::abs(2 * my - 31) >= 64) {
-        red = mx < 32 ? (my < 16 ? 50 : 200) : (my < 16 ? 100 : 150);
-    }
-    switch (red) {
-    case 50: cx -= 32, cy -= 16; break;
-    case 100: cx += 32, cy -= 16; break;
-    case 150: cx += 32, cy += 16; break;
-    case 200: cx -= 32, cy += 16; break;
-    default: break;
-    }
-    int col = cx / 64 + view_col + 3;
-    const int row = cy / 16 + view_row;
-    if (view_row % 2 != 0 && row % 2 == 0) col += 1;
-    return std::clamp(col + 100 * row, 0, MAP_TILE_COUNT - 1);
-}
-
-void Update_Hover_Fallback(TGame& G) {
-    // The map view finds these itself while drawing once it exists.
-    if (G.Pointer.Screen_To_Tile) return;
-    G.Hover_Entity.reset();
-    G.Bash_Tile = 0;
-    if (G.Pointer.Focus != ZONE_MAP) return;
-    const int t = Screen_To_Tile_Fallback(G, G.Pointer.X, G.Pointer.Y);
-    G.Pointer.Tile = t;
-    for (const auto& e : G.Entity_List)
-        if (e && e->Tile == t && e->Action != ACTION_DEATH) {
-            G.Hover_Entity = e;
-            break;
-        }
-    const TTile& tile = G.Map_Tiles[size_t(t)];
-    const int code = tile.Tile_Code;
-    if (code != 0 && code != 13 && code != 22 && code <= 24 && TTInfo::Get(G.Object_List, t)) G.Bash_Tile = t;
 }
 
 void Keyboard_Commands(TGame& G) {

@@ -7,12 +7,12 @@
 struct TGame;
 
 // Pointer zones the commands handle.
-constexpr int ZONE_MAP = 1, ZONE_LOG_UP = 2, ZONE_LOG_DOWN = 3, ZONE_BACKPACK = 7, ZONE_TORCH = 12,
-              ZONE_INVENTORY = 13, ZONE_EQUIP = 14, ZONE_STATS = 15, ZONE_JOURNAL = 16, ZONE_KEY_RING = 17,
-              ZONE_SPELL_BOOK = 18, ZONE_MIXER = 19, ZONE_LAYOUT1 = 20, ZONE_LAYOUT2 = 21, ZONE_CAMP = 22,
-              ZONE_LEVEL_UP = 23, ZONE_COMBAT_MODE = 24, ZONE_GAME_STATS = 25, ZONE_GAME_MENU = 26,
-              ZONE_LOG = 27, ZONE_AUTOMAP = 29, ZONE_TRAVEL_FIRST = 30, ZONE_TRAVEL_LAST = 40,
-              ZONE_STORE_LAYOUT1 = 41, ZONE_STORE_LAYOUT2 = 42, ZONE_STATUS_ICONS = 43;
+constexpr int ZONE_MAP = 1, ZONE_LOG_UP = 2, ZONE_LOG_DOWN = 3, ZONE_BACKPACK = 7, ZONE_TORCH = 12, ZONE_INVENTORY = 13,
+              ZONE_EQUIP = 14, ZONE_STATS = 15, ZONE_JOURNAL = 16, ZONE_KEY_RING = 17, ZONE_SPELL_BOOK = 18,
+              ZONE_MIXER = 19, ZONE_LAYOUT1 = 20, ZONE_LAYOUT2 = 21, ZONE_CAMP = 22, ZONE_LEVEL_UP = 23,
+              ZONE_COMBAT_MODE = 24, ZONE_GAME_STATS = 25, ZONE_GAME_MENU = 26, ZONE_LOG = 27, ZONE_AUTOMAP = 29,
+              ZONE_TRAVEL_FIRST = 30, ZONE_TRAVEL_LAST = 40, ZONE_STORE_LAYOUT1 = 41, ZONE_STORE_LAYOUT2 = 42,
+              ZONE_STATUS_ICONS = 43;
 
 // GUI_Mode bits set and cleared here.
 constexpr int GUI_OPTIONS = 2, GUI_AUTOMAP_TARGET = 8;
@@ -50,8 +50,3 @@ int Action_In_Progress(const TGame& G);
 
 // The combat-mode cycle of the button and the key.
 void Cycle_Combat_Mode(TGame& G);
-
-// The map view's picking and hover, until the map view provides its own:
-// the pointer's tile from the screen position, and the creature standing there.
-int Screen_To_Tile_Fallback(const TGame& G, int x, int y);
-void Update_Hover_Fallback(TGame& G);

@@ -12,6 +12,7 @@
 #include "ui/keys.hpp"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,4 +60,52 @@ void Developer_Console(TGame& G) {
     }
     G.Input.Flush_Keys();
     S.KeyPress = 0;
+}
+
+namespace {
+
+const char* Action_Name(int action) {
+    static const char* const names[] = {"DEATH", "IDLE",    "WALK",  "MELEE",   "RANGED", "BOW",
+                                        "HIT",   "CAST",    "WAND",  "HELD",    "FROZEN", "STUNNED",
+                                        "BASH",  "CAMPING", "DYING", "RETREAT", "SWAP"};
+    return action >= 0 && action <= 16 ? names[action] : "?";
+}
+
+std::string Where(int t) {
+    return std::to_string(Tile_Column(t)) + ", " + std::to_string(Tile_Row(t)) + ", " + std::to_string(t);
+}
+
+} // namespace
+
+void Draw_Developer_Tactical(TGame& G) {
+    const TSystem& S = G.Game_System;
+    const TEntity& P = *G.Player;
+    platform::Canvas& c = G.Canvas;
+    std::vector<std::string> lines = {
+        "Mouse Distance from player: " + std::to_string(int(Pixel_Distance(P.Tile, G.Pointer.Tile))),
+        "Total Turns: " + std::to_string(S.TGTurns) + " - Day Cycle (Mod 1440): " + std::to_string(S.Cycle),
+        "Player X, Y, Tile: " + Where(P.Tile),
+        "Mouse X, Y, Tile: " + Where(G.Pointer.Tile),
+        "Map Filename: " + G.Map.Map_File_Name + " - Map Name: " + G.Map.Map_Display_Name,
+    };
+    std::string rules;
+    const char* const rule_names[] = {"*Food Required  ", "*Equipment degrades  ", "*Limited Saves  ", "*Not-random"};
+    for (int bit = 1; bit <= 4; ++bit)
+        if (Bit_Test(S.Rules, bit)) rules += rule_names[bit - 1];
+    lines.push_back(rules);
+    lines.push_back("Player Is Targeted?: " + std::to_string(P.IsTargeted));
+    lines.push_back(std::string("Player Action = ") + Action_Name(P.Action));
+    for (const auto& e : G.Entity_List)
+        if (e) lines.push_back(e->Name + " Action = " + Action_Name(e->Action));
+    c.Reset_State();
+    c.Set_Font(G.Fonts.Font_Main.get());
+    int y = 240;
+    for (const std::string& line : lines) {
+        c.Set_Color(0, 0, 0);
+        c.Draw_Text(line, 21, float(y + 1));
+        c.Set_Color(255, 255, 255);
+        c.Draw_Text(line, 20, float(y));
+        y += 16;
+    }
+    c.Reset_State();
 }

@@ -21,10 +21,14 @@
 
 std::string Key_Label(int code) {
     switch (code) {
-    case 9: return "Tab";
-    case 13: return "Enter";
-    case 32: return "Space";
-    default: break;
+    case 9:
+        return "Tab";
+    case 13:
+        return "Enter";
+    case 32:
+        return "Space";
+    default:
+        break;
     }
     if (code > 32 && code < 127) return std::string(1, char(code));
     std::string out; // any other character, as UTF-8; nothing for an unset key
@@ -81,8 +85,8 @@ std::string Playing_Tip(const TSystem& S, int n) {
         "Torches burning on walls can be taken: click one to add it to your stock.",
         "Touch a quick-travel marker to activate it. Later you can travel to it from the automap.",
         "You can wear any armour, but without the skill for it your movements and your spells suffer.",
-        "The walk lock keeps you walking toward the pointer: click the third mouse button or press the " +
-            walk_lock + " key. Any click stops it.",
+        "The walk lock keeps you walking toward the pointer: click the third mouse button or press the " + walk_lock +
+            " key. Any click stops it.",
         "Metals wear at different rates: better metal keeps its edge and its shape for longer.",
         "Keys on your key ring are tried on locks automatically. A locked door or chest without its key may yield to "
         "a lockpick.",

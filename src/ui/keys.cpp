@@ -119,7 +119,9 @@ void Developer_Cheats(TGame& G) {
 
 void Function_Keys(TGame& G) {
     switch (G.Game_System.CntlKey) {
-    case Key::F1: Show_Shortcuts(G); break;
+    case Key::F1:
+        Show_Shortcuts(G);
+        break;
     case Key::F1 + 1:
         // A save that happened must not repeat while F2 is still held.
         if (Save_Game(G, 1)) G.Input.Flush_Keys();
@@ -127,8 +129,11 @@ void Function_Keys(TGame& G) {
     case Key::F1 + 2:
         if (Load_Game(G)) G.Input.Flush_Keys();
         break;
-    case Key::F1 + 3: Show_Tips(G); break;
-    default: break;
+    case Key::F1 + 3:
+        Show_Tips(G);
+        break;
+    default:
+        break;
     }
 }
 
@@ -159,8 +164,8 @@ bool Developer_Mode_Built() {
 
 void Walking_Keys(TGame& G) {
     TSystem& S = G.Game_System;
-    const int keys[9] = {0,           S.Key_WalkN, S.Key_WalkNE, S.Key_WalkE, S.Key_WalkSE,
-                         S.Key_WalkS, S.Key_WalkSW, S.Key_WalkW, S.Key_WalkNW};
+    const int keys[9] = {0,           S.Key_WalkN,  S.Key_WalkNE, S.Key_WalkE, S.Key_WalkSE,
+                         S.Key_WalkS, S.Key_WalkSW, S.Key_WalkW,  S.Key_WalkNW};
     for (int dir = 1; dir <= 8; ++dir) {
         if (keys[dir] <= 0 || !G.Input.Key_Down(keys[dir])) continue;
         G.Pointer.Angle = dir;

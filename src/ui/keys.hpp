@@ -21,3 +21,6 @@ void Escape_Key(TGame& G);
 void Developer_Keys(TGame& G);
 // The developer console: a line editor whose line runs as a script command.
 void Developer_Console(TGame& G);
+// Developer mode's lines of the tactical display (Tab): positions, turns,
+// the map, the rules in play and every creature's action.
+void Draw_Developer_Tactical(TGame& G);

@@ -128,11 +128,10 @@ void Store_Layout(TGame& G, int n) {
     auto* layout = Equipment_Layout(G, n);
     if (!layout) return;
     const std::string number = "#" + std::to_string(n);
-    if (!(*layout)[0].empty() &&
-        Message_Box(G,
-                    "You already have an equipment preset for Configuration " + number +
-                        ". Do you want to overwrite it?",
-                    "Yes", "No") != 1)
+    if (!(*layout)[0].empty() && Message_Box(G,
+                                             "You already have an equipment preset for Configuration " + number +
+                                                 ". Do you want to overwrite it?",
+                                             "Yes", "No") != 1)
         return;
     layout = Equipment_Layout(G, n); // the window's frames may have moved things
     if (!layout) return;
@@ -181,7 +180,9 @@ void Status_Icon_Help(TGame& G, int n) {
 void Left_Button(TGame& G, int zone) {
     TSystem& S = G.Game_System;
     switch (zone) {
-    case ZONE_TORCH: Torch_Button(G); break;
+    case ZONE_TORCH:
+        Torch_Button(G);
+        break;
     case ZONE_INVENTORY:
         if (G.Player->Effect[EFFECT_PARALYZED] > 0) {
             Deny_Sound(G);
@@ -191,28 +192,46 @@ void Left_Button(TGame& G, int zone) {
             Toggle_Window(G, TWindow::Backpack);
         }
         break;
-    case ZONE_EQUIP: Toggle_Window(G, TWindow::Paperdoll); break;
+    case ZONE_EQUIP:
+        Toggle_Window(G, TWindow::Paperdoll);
+        break;
     case ZONE_STATS:
         if (!Options_Requested(G)) Toggle_Window(G, TWindow::Stats);
         break;
     case ZONE_JOURNAL:
         if (!Options_Requested(G)) Open_Quest_Journal(G, 1);
         break;
-    case ZONE_KEY_RING: Key_Ring(G); break;
-    case ZONE_SPELL_BOOK: Toggle_Window(G, TWindow::SpellBook); break;
-    case ZONE_MIXER: Toggle_Window(G, TWindow::Mixer); break;
+    case ZONE_KEY_RING:
+        Key_Ring(G);
+        break;
+    case ZONE_SPELL_BOOK:
+        Toggle_Window(G, TWindow::SpellBook);
+        break;
+    case ZONE_MIXER:
+        Toggle_Window(G, TWindow::Mixer);
+        break;
     case ZONE_LAYOUT1:
-    case ZONE_LAYOUT2: Switch_Layout(G, zone - ZONE_LAYOUT1 + 1); break;
+    case ZONE_LAYOUT2:
+        Switch_Layout(G, zone - ZONE_LAYOUT1 + 1);
+        break;
     case ZONE_CAMP:
         if (Options_Requested(G))
             Deny_Sound(G);
         else
             Start_Camping(G);
         break;
-    case ZONE_LEVEL_UP: Level_Up_Button(G); break;
-    case ZONE_COMBAT_MODE: Cycle_Combat_Mode(G); break;
-    case ZONE_GAME_STATS: Show_Game_Stats(G); break;
-    case ZONE_GAME_MENU: S.GUI_Mode = Bit_Toggle(S.GUI_Mode, GUI_OPTIONS); break;
+    case ZONE_LEVEL_UP:
+        Level_Up_Button(G);
+        break;
+    case ZONE_COMBAT_MODE:
+        Cycle_Combat_Mode(G);
+        break;
+    case ZONE_GAME_STATS:
+        Show_Game_Stats(G);
+        break;
+    case ZONE_GAME_MENU:
+        S.GUI_Mode = Bit_Toggle(S.GUI_Mode, GUI_OPTIONS);
+        break;
     case ZONE_AUTOMAP:
         if (Bit_Test(S.GUI_Mode, GUI_AUTOMAP_TARGET))
             S.GUI_Mode = Bit_Clear(S.GUI_Mode, GUI_AUTOMAP_TARGET);
@@ -220,7 +239,9 @@ void Left_Button(TGame& G, int zone) {
             S.GUI_Mode = Bit_Toggle(S.GUI_Mode, GUI_QUICK_TRAVEL);
         break;
     case ZONE_STORE_LAYOUT1:
-    case ZONE_STORE_LAYOUT2: Store_Layout(G, zone - ZONE_STORE_LAYOUT1 + 1); break;
+    case ZONE_STORE_LAYOUT2:
+        Store_Layout(G, zone - ZONE_STORE_LAYOUT1 + 1);
+        break;
     default:
         if (zone >= ZONE_TRAVEL_FIRST && zone <= ZONE_TRAVEL_LAST) Quick_Travel(G, zone - ZONE_TRAVEL_FIRST);
         break;
@@ -257,7 +278,9 @@ void Cycle_Combat_Mode(TGame& G) {
     if (P.Action != ACTION_IDLE || Action_In_Progress(G) != 0) return;
     S.CombatMode = S.CombatMode >= COMBAT_PARRY || S.CombatMode < 0 ? COMBAT_NORMAL : S.CombatMode + 1;
     switch (S.CombatMode) {
-    case COMBAT_NORMAL: Add_Message(G, "You are now in NORMAL combat mode.", 6); break;
+    case COMBAT_NORMAL:
+        Add_Message(G, "You are now in NORMAL combat mode.", 6);
+        break;
     case COMBAT_POWER:
         Add_Message(G, "You are now in POWER combat mode. (-30% ToHit Ability, +30% Max Damage)", 6);
         break;
@@ -273,10 +296,8 @@ void Cycle_Combat_Mode(TGame& G) {
             const int req = weapon->Skill_Req;
             const int skill = req >= 0 && req < int(P.NET_SKILL.size()) ? P.NET_SKILL[size_t(req)] : 0;
             if (skill > 0)
-                Add_Message(G,
-                            "You are now in PARRY mode. (+" + std::to_string(skill) +
-                                " Armor Rating, Cannot Attack)",
-                            6);
+                Add_Message(
+                    G, "You are now in PARRY mode. (+" + std::to_string(skill) + " Armor Rating, Cannot Attack)", 6);
         }
         break;
     }

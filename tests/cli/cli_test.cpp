@@ -132,7 +132,7 @@ TEST(Cli, NoDisplayIsAClearError) {
     EXPECT_NE(r.Output.find("no display"), std::string::npos) << r.Output;
 }
 
-// Needs a display (run under Xvfb): the real window shows the version.
+// Needs a display (run under Xvfb): the real window shows the game screen.
 TEST(Window, OpensDrawsAndGrabs) {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "no display";
     fs::path dir = Fresh_Folder("window");
@@ -145,7 +145,7 @@ TEST(Window, OpensDrawsAndGrabs) {
     auto shot = Read_Png(dir / "shot.png");
     ASSERT_EQ(shot.Width, 1024);
     ASSERT_EQ(shot.Height, 768);
-    EXPECT_GT(Lit_Pixels(shot), 200) << "the title and version text are drawn";
-    EXPECT_EQ(shot.Get(5, 5) & 0xFFFFFF, 0u) << "the background is black";
+    EXPECT_GT(Lit_Pixels(shot), 200) << "the map and the panels are drawn";
+    EXPECT_NE(shot.Get(5, 5) & 0xFFFFFF, 0u) << "the screen frame is drawn";
     fs::remove_all(dir);
 }

@@ -45,6 +45,7 @@ TEST(QuitQuestion, StayKeepsTheGameRunningAndExitEndsIt) {
     TBox_Game t;
     Load_Main_Font(t.G);
     t.G.Game_In_Progress = 1;
+    t.G.Map.Map_Display_Name = "Testmoor"; // the game screen shows the map's name
     t.Close(3);
     t.Char(5, 's');
     t.Close(10);
@@ -57,7 +58,7 @@ TEST(QuitQuestion, StayKeepsTheGameRunningAndExitEndsIt) {
     // The question was drawn over the game's screen.
     bool game = false, question = false;
     for (const auto& d : t.Last_Frame()) {
-        game |= d.Text.rfind("Version", 0) == 0;
+        game |= d.Text == "Testmoor";
         question |= d.Text == "Quitting ";
     }
     EXPECT_TRUE(game);

@@ -4,7 +4,6 @@
 #include "ui/commands_fixture.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 TEST(CommandsClick, TheSlotUnderThePointer) {
@@ -12,27 +11,13 @@ TEST(CommandsClick, TheSlotUnderThePointer) {
         int Zone, X, Y, Slot;
     };
     const TCase cases[] = {
-        {7, 105, 205, 1},   // backpack corner at (100, 200)
-        {7, 160, 205, 2},   {7, 105, 255, 9},    {7, 499, 649, 72}, {7, 499, 699, 0}, // past slot 79
-        {81, 0, 0, 81},     {93, 0, 0, 93},      {94, 0, 0, 94},    // quick slots can be reached too
-        {103, 0, 0, 103},   {1, 105, 205, 0},    {8, 105, 205, 0},
+        {7, 105, 205, 1},                                                        // backpack corner at (100, 200)
+        {7, 160, 205, 2}, {7, 105, 255, 9}, {7, 499, 649, 72}, {7, 499, 699, 0}, // past slot 79
+        {81, 0, 0, 81},   {93, 0, 0, 93},   {94, 0, 0, 94},                      // quick slots can be reached too
+        {103, 0, 0, 103}, {1, 105, 205, 0}, {8, 105, 205, 0},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Slot_Under_Pointer(c.Zone, c.X, c.Y, 100, 200), c.Slot) << c.Zone << " " << c.X << "," << c.Y;
-}
-
-TEST(CommandsClick, ThePointersTileMatchesTheMapLayout) {
-    for (int row : {100, 101}) {
-        TCommand_Game m(Tile_Index(50, row));
-        const int t = m.P.Tile;
-        // The player's diamond is drawn from (320, 288); its neighbours around it.
-        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352, 304), t) << row;
-        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 + 64, 304), t + 1) << row;
-        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 - 64, 304), t - 1) << row;
-        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 + 32, 304 - 16), m.P.AreaTile[DIR_NE]) << row;
-        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352 - 32, 304 + 16), m.P.AreaTile[DIR_SW]) << row;
-        EXPECT_EQ(Screen_To_Tile_Fallback(m.G, 352, 304 - 32), m.P.AreaTile[DIR_N]) << row;
-    }
 }
 
 TEST(CommandsClick, TalkingNeedsToBeCloseAndInSight) {
@@ -54,11 +39,12 @@ TEST(CommandsClick, TalkingNeedsToBeCloseAndInSight) {
         friendly->Alignment = 1;
         friendly->Dist_To_Player = c.Distance;
         m.Mouse(352 + 128, 304);
+        m.Frame(); // the map view finds the creature under the pointer
+        EXPECT_EQ(m.G.Hover_Entity.lock(), friendly) << c.What;
         m.Button(1, true);
         m.Frame();
         m.Button(1, false);
         m.Frame();
-        EXPECT_EQ(m.G.Hover_Entity.lock(), friendly) << c.What;
         if (c.Said)
             EXPECT_TRUE(m.Said(c.Said)) << c.What;
         else
@@ -73,9 +59,12 @@ TEST(CommandsClick, AClickOnAHostileCreatureDoesNotWalkOrTalk) {
     wolf->Alignment = 0;
     wolf->Dist_To_Player = 500;
     m.Mouse(352 + 128, 304);
+    m.Frame();
+    EXPECT_EQ(m.G.Pointer.Style, STYLE_ATTACK);
     m.Button(1, true);
     m.Frame();
     EXPECT_TRUE(m.G.Message_List.Lines.empty()) << "an attack, which waits for combat";
-    EXPECT_EQ(m.G.Pointer.Style, STYLE_ATTACK);
-    m.Button(1, false);
+    EXPECT_EQ(m.P.Action, ACTION_IDLE);
+    m.Frame();
+    EXPECT_EQ(m.P.Action, ACTION_WALK) << "held, the button walks toward the pointer";
 }

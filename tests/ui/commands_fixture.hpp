@@ -19,6 +19,8 @@ struct TCommand_Game : TText_Map {
         P.Action = ACTION_IDLE;
         P.Facing = DIR_S;
         G.Map_Tiles[size_t(tile)].Set_Flag(TILE_OCCUPIED);
+        G.Map_Display.View_Col = P.X - 8; // the view as a map load places it
+        G.Map_Display.View_Row = P.Y - 18;
         G.Game_System.SavePath = T.Path("save") + "/";
         std::filesystem::create_directories(T.Path("save"));
         G.Game_In_Progress = 1;

@@ -3,16 +3,16 @@
 
 #include "core/system.hpp"
 #include "platform/canvas.hpp"
+#include "render/test_fonts.hpp"
 #include "ui/command_hooks.hpp"
 #include "ui/commands.hpp"
 #include "ui/commands_fixture.hpp"
 #include "ui/help_screens.hpp"
 #include "ui/keys.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Key = platform::Key;
 namespace fs = std::filesystem;
@@ -49,16 +49,16 @@ const platform::Draw_Record* Text_At(const std::vector<platform::Draw_Record>& f
 TEST(CommandsKeys, PassingTurnsIsPacedAtTenTicks) {
     TCommand_Game m;
     m.Frame(20);
-    // A held key repeats a character every frame; at most one turn passes every ten ticks.
+    // A held key repeats its character every frame; at most one turn passes every ten ticks.
     std::vector<int> passed_at;
-    for (int f = 0; f < 66; ++f) {
+    const int start = m.T.Clock.Ticks_60();
+    while (m.T.Clock.Ticks_60() < start + 120) {
         m.Type(' ');
         const int before = m.G.Game_System.TGTurns;
         m.Frame();
-        if (m.G.Game_System.TGTurns != before) passed_at.push_back(f);
+        if (m.G.Game_System.TGTurns != before) passed_at.push_back(m.T.Clock.Ticks_60());
     }
-    ASSERT_GE(passed_at.size(), 5u);
-    EXPECT_LE(passed_at.size(), 6u);
+    EXPECT_GE(passed_at.size(), 10u);
     for (size_t i = 1; i < passed_at.size(); ++i) EXPECT_GT(passed_at[i] - passed_at[i - 1], 10);
     EXPECT_TRUE(m.Said("You decide to stand passively for a moment..."));
     EXPECT_EQ(m.G.Game_System.STAGE, 1);
@@ -141,6 +141,7 @@ TEST(CommandsKeys, TheShortcutsScreenShowsOurBindingsAndClosesOnAKey) {
 
 TEST(CommandsKeys, TheShortcutsScreenDrawsItsRows) {
     TCommand_Game m;
+    Load_Main_Font(m.G);
     Bind(m.G, "torch=y\n");
     Later(m, 2, Kind::Char, 'q');
     Show_Shortcuts(m.G);
@@ -366,4 +367,19 @@ TEST(CommandsKeys, TheDeveloperConsoleEditsRemembersAndLeaves) {
     EXPECT_EQ(std::count_if(m.G.Message_List.Lines.begin(), m.G.Message_List.Lines.end(),
                             [](const TTextLine& l) { return l.TextLine == ">> exit"; }),
               2);
+}
+
+TEST(CommandsKeys, TheTacticalDisplayListsActionsInDeveloperMode) {
+    TCommand_Game m;
+    Load_Main_Font(m.G);
+    auto wolf = m.Creature(Tile_Index(55, 100));
+    wolf->Name = "Grey Wolf";
+    wolf->Action = ACTION_HELD;
+    m.Key(Key::Tab, true);
+    m.Frame();
+    EXPECT_EQ(Text_At(Last_Frame(m), "Player Action = IDLE"), nullptr);
+    m.G.Game_System.DevMode = 1;
+    m.Frame();
+    EXPECT_NE(Text_At(Last_Frame(m), "Player Action = IDLE"), nullptr);
+    EXPECT_NE(Text_At(Last_Frame(m), "Grey Wolf Action = HELD"), nullptr);
 }

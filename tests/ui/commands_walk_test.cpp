@@ -7,10 +7,9 @@
 #include "world/map_files.hpp"
 #include "world/map_load.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace Key = platform::Key;
 
@@ -103,9 +102,8 @@ TEST(CommandsWalk, WalkingKeysStepInTheirDirections) {
 
 TEST(CommandsWalk, WalkingKeysComeFromGeneralCfg) {
     TCommand_Game m;
-    Read_General_Cfg(m.G.Game_System, "walk_n=arrowup\nwalk_e=d\nwalk_s=Keypad2\n", [](const std::string&) {
-        return false;
-    });
+    Read_General_Cfg(m.G.Game_System, "walk_n=arrowup\nwalk_e=d\nwalk_s=Keypad2\n",
+                     [](const std::string&) { return false; });
     const int north = m.P.AreaTile[DIR_N];
     m.Key(104, true); // the default key for north no longer walks
     m.Frame(5);
@@ -148,6 +146,7 @@ TEST(CommandsWalk, AKeyHeldAcrossAFlushDoesNotRepeat) {
 TEST(CommandsWalk, WalkingKeysRefuseWhileParalysedButPassingStillWorks) {
     TCommand_Game m;
     m.P.Effect[EFFECT_PARALYZED] = 5;
+    m.G.Game_System.ConstWalk = 1;
     const int start = m.P.Tile;
     m.Key(102, true);
     m.Mouse(EAST_X, EAST_Y);
@@ -159,7 +158,7 @@ TEST(CommandsWalk, WalkingKeysRefuseWhileParalysedButPassingStillWorks) {
     m.Button(1, false);
     m.Frame(20);
     m.Tap(Key::Space);
-    m.Frame(2);
+    m.Frame(3);
     EXPECT_EQ(m.G.Game_System.TGTurns, 1);
     EXPECT_FALSE(m.Said("You decide to stand passively for a moment..."));
 }

@@ -36,15 +36,14 @@ NOT_IN_PACK_FAMILIES = {"vk3_screen"}
 
 # Screens of the rules whose code has not landed and whose pictures are not made yet.
 EXPECTED_LATER = {
-    # Company intro and prologue
-    "corvanth_games.png", "title_logo_intro.png", "concept1.png", "concept2.png", "concept3.png",
-    "intro_credits.png", "prologue.png", "prologue_text.png", "prologue_flare.png", "prologue_crux.png",
+    # Prologue
+    "prologue.png", "prologue_text.png", "prologue_flare.png", "prologue_crux.png",
     "prologue_crux_glow.png", "prologue_orakur.png", "prologue_backdrop.png", "prologue_scene1.png",
     "prologue_scene1_glow.png", "prologue_scene2m.png", "prologue_scene2f.png",
     # Launcher
     "launchscreen.png", "launchgame_glow.png",
-    # New game rules screen
-    "game_rules_top.png", "difficulty_rating.png",
+    # Character editor: the gem bars (their use is not settled until the editor is written)
+    "gembars.png",
     # Saving and loading
     "save_dialog.png", "load_dialog.png",
     # Journal, conversations, books, text input
@@ -52,7 +51,7 @@ EXPECTED_LATER = {
     "response_marker.png", "mainquest_marker.png", "close_x.png", "port_frame.png", "text_nameplate.png",
     "npc_portraits.png", "note_sheet.png", "input_paper.png",
     # Merchants, alchemy, options, statistics, camping
-    "trade_menu.png", "trade_menu_hl.png", "slider_knob.png", "mixer.png", "recipe_page.png",
+    "trade_menu.png", "trade_menu_hl.png", "mixer.png", "recipe_page.png",
     "option_menu.png", "optionstext.png", "gamestats.png", "xmark.png", "hourglass.png",
     # Traps and locks
     "trap.png", "tumbler_a.png", "tumbler_f.png", "comboframe.png", "combonumbers.png",

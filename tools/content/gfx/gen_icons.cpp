@@ -252,6 +252,4 @@ void Register_Icon_Generators() {
     Register_Generator("item", Gen_Item_Icon);
 }
 
-void Register_Screen_Generators() {}
-
 } // namespace content

@@ -147,8 +147,11 @@ bool Gen_Gauntlet(const Gen_Args& a, Image& out, std::string&) {
                  {Part::Capsule, {2, 14.5f, 7.5f, 14.5f, 2.5f, 2.5f}, steel},
                  {Part::Capsule, {2, 18.3f, 6.5f, 18.3f, 2.3f, 2.3f}, steel},
                  {Part::Capsule, {0, 3, 0, 12.5f, 3, 3.1f}, steel}};
-        joints = {{-2.6f, 7, 2.6f, 7}, {-2.8f, 10, 2.8f, 10}, {4.5f, 8.2f, 4.5f, 12.7f},
-                  {4.8f, 12.2f, 4.8f, 16.8f}, {4.3f, 16.2f, 4.3f, 20.4f}};
+        joints = {{-2.6f, 7, 2.6f, 7},
+                  {-2.8f, 10, 2.8f, 10},
+                  {4.5f, 8.2f, 4.5f, 12.7f},
+                  {4.8f, 12.2f, 4.8f, 16.8f},
+                  {4.3f, 16.2f, 4.3f, 20.4f}};
     } else if (kind == 1) {
         parts = {{Part::Slab, {-1, 17, 12, 17, 14, 22.5f, -2, 22.5f}, cuff},
                  {Part::Capsule, {-1.5f, 14.5f, -5.5f, 8.5f, 2.4f, 2.1f}, steel},

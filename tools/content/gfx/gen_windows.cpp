@@ -62,8 +62,8 @@ void Slot_Well(Image& img, int x, int y, int size, uint32_t seed) {
 }
 
 // A faint engraved silhouette of one of the free art's icons (what a slot takes).
-bool Ghost_Icon(Gfx_Context& ctx, Image& img, int icon, float cx, float cy, float size, float alpha,
-                std::string& error, bool power = false) {
+bool Ghost_Icon(Gfx_Context& ctx, Image& img, int icon, float cx, float cy, float size, float alpha, std::string& error,
+                bool power = false) {
     Image mark(img.Width, img.Height);
     if (!Flare_Icon(ctx, mark, icon, cx, cy, size, error, "fantasycore/images/icons/icons.png", power)) return false;
     for (int y = 0; y < mark.Height; ++y)
@@ -134,6 +134,28 @@ bool Gen_Button(const Gen_Args& a, Image& out, std::string&) {
     return true;
 }
 
+// The quantity dialog's slider knob (drawn by its centre on the dark track):
+// a bronze grip with a groove.
+bool Gen_Slider_Knob(const Gen_Args& a, Image& out, std::string&) {
+    int w = a.Width, h = a.Height;
+    const int big = 4;
+    Image img(w * big, h * big);
+    shade::Look l;
+    l.Base = Hex(0xd0a050);
+    l.Outline = 1.2f * big;
+    l.Metal = true;
+    l.Shine = 0.7f;
+    float cx = w * big / 2.0f, m = 1.5f * big;
+    shade::Slab(img,
+                {cx, m, w * big - m, h * big * 0.3f, w * big - m, h * big * 0.7f, cx, h * big - m, m, h * big * 0.7f, m,
+                 h * big * 0.3f},
+                3.0f * big, l);
+    Stroke_Line(img, cx, h * big * 0.28f, cx, h * big * 0.72f, 1.2f * big, Hex(0x3a2408, 0.8f));
+    shade::Drop_Shadow(img, 1.0f * big, 1.5f * big, big, 0.5f);
+    out = Resize(img, w, h);
+    return true;
+}
+
 // --- Backpack and equipment -------------------------------------------------------
 
 // The backpack: drawn 6 pixels up and left of the window position, so its
@@ -167,9 +189,10 @@ struct Doll_Slot {
 
 // Equipment slots 1 to 13 (top-left of each 50 x 50 box) and the icon of what each takes.
 const Doll_Slot Doll_Slots[13] = {
-    {42, 37, 8, true},  {108, 37, 160, false},  {178, 63, 184, false},  {42, 103, 212, false}, {108, 133, 161, false},
-    {26, 205, 98, false}, {108, 192, 208, false}, {193, 205, 162, false}, {108, 251, 163, false}, {25, 271, 198, false},
-    {193, 271, 198, false}, {193, 336, 121, false}, {108, 387, 164, false},
+    {42, 37, 8, true},      {108, 37, 160, false}, {178, 63, 184, false},  {42, 103, 212, false},
+    {108, 133, 161, false}, {26, 205, 98, false},  {108, 192, 208, false}, {193, 205, 162, false},
+    {108, 251, 163, false}, {25, 271, 198, false}, {193, 271, 198, false}, {193, 336, 121, false},
+    {108, 387, 164, false},
 };
 
 // The equipment window: the slot boxes at their fixed places over a faint
@@ -248,8 +271,7 @@ bool Gen_Container(const Gen_Args& a, Image& out, std::string& error) {
                 float k = 0.65f + 0.5f * grain - (y % 22 == 0 ? 0.35f : 0.0f);
                 out.Set(x, y, {0.42f * k, 0.27f * k, 0.15f * k, 1});
             }
-        for (int bx : {4, w - 26})
-            Fill_Rect(out, float(bx), 0, float(bx + 10), float(h), Hex(0x3a3c40));
+        for (int bx : {4, w - 26}) Fill_Rect(out, float(bx), 0, float(bx + 10), float(h), Hex(0x3a3c40));
         for (int bx : {4, w - 26})
             for (int y = 8; y < h; y += 22) Fill_Circle(out, bx + 5.0f, y + 0.0f, 1.8f, Hex(0x9aa0a8));
     } else if (kind == "rock") {
@@ -264,7 +286,8 @@ bool Gen_Container(const Gen_Args& a, Image& out, std::string& error) {
             }
         Rng r(seed);
         for (int i = 0; i < 14; ++i) {
-            float x = r.Uniform(6, w - 6.0f), y = r.Uniform(6, h - 6.0f), ang = r.Uniform(0, Pi), len = r.Uniform(6, 14);
+            float x = r.Uniform(6, w - 6.0f), y = r.Uniform(6, h - 6.0f), ang = r.Uniform(0, Pi),
+                  len = r.Uniform(6, 14);
             float dx = std::cos(ang) * len, dy = std::sin(ang) * len;
             Stroke_Line(out, x - dx, y - dy, x + dx, y + dy, 2.2f, Hex(0xb8ab90, 0.55f));
             Fill_Circle(out, x - dx, y - dy, 2.2f, Hex(0xb8ab90, 0.55f));
@@ -467,7 +490,8 @@ bool Gen_Realm_Tabs(const Gen_Args& a, Image& out, std::string&) {
         Fill_Rect(out, float(x0[k] + 3), float(top + 3), float(x1[k] - 3), float(h - 4),
                   Hex(0x000000, up ? 0.15f : 0.45f));
         for (int y = top + 3; y < top + 9; ++y)
-            for (int x = x0[k] + 3; x < x1[k] - 3; ++x) out.Blend(x, y, Rgba{tint[k].R, tint[k].G, tint[k].B, up ? 0.25f : 0.08f});
+            for (int x = x0[k] + 3; x < x1[k] - 3; ++x)
+                out.Blend(x, y, Rgba{tint[k].R, tint[k].G, tint[k].B, up ? 0.25f : 0.08f});
         Stroke_Rect(out, x0[k] + 0.5f, top + 0.5f, x1[k] - 0.5f, h - 2.5f, 1.0f, up ? Hex(0xf0c060) : Bronze_Dark);
         Label(a.Ctx->Kelt, out, (x0[k] + x1[k]) / 2.0f, top + 25.0f, names[k], 18, up ? Label_Gold : Hex(0x9a8a70), 0);
     }
@@ -491,21 +515,19 @@ bool Gen_Gamestats(const Gen_Args& a, Image& out, std::string&) {
     Text_Recess(out, px0 + 14, py0 + 270, px1 - 14, py1 - 12, seed + 2);
     Trim(out, px0, py0, px1, py1, 4);
     const Face& f = a.Ctx->Averia;
-    static const char* stats[12] = {"Time played:",       "Turns taken:",        "Days in the world:",
-                                    "Largest blow dealt:", "Creatures slain:",   "Slain by arrows:",
-                                    "Slain by spells:",   "Slain by blunt force:", "Best lock opened:",
-                                    "Best trap disarmed:", "Quests completed:",  "Secrets found:"};
+    static const char* stats[12] = {
+        "Time played:",      "Turns taken:",        "Days in the world:", "Largest blow dealt:",
+        "Creatures slain:",  "Slain by arrows:",    "Slain by spells:",   "Slain by blunt force:",
+        "Best lock opened:", "Best trap disarmed:", "Quests completed:",  "Secrets found:"};
     for (int i = 0; i < 12; ++i) Label(f, out, 370, 34.0f + 19 * i + 14, stats[i], 15, Label_Gold, 1);
     Label(a.Ctx->Kelt, out, 512, 24, "Game Statistics", 18, Hex(0xfff0c0), 0);
     Label(a.Ctx->Kelt, out, 512, 287, "Challenges", 18, Hex(0xfff0c0), 0);
-    static const char* challenges[13] = {"The True Thief",    "The True Mage",   "The True Warrior",
-                                         "The True Ranger",   "The True Healer", "The Journeymaster",
-                                         "The Untouchable",   "The Alchemist",   "The Immaculate",
-                                         "The Wealthy",       "The Slayer",      "The Pacifist",
-                                         "The Master of Skills"};
+    static const char* challenges[13] = {
+        "The True Thief",    "The True Mage",   "The True Warrior",    "The True Ranger", "The True Healer",
+        "The Journeymaster", "The Untouchable", "The Alchemist",       "The Immaculate",  "The Wealthy",
+        "The Slayer",        "The Pacifist",    "The Master of Skills"};
     for (int i = 0; i < 13; ++i) Label(f, out, 368, 291.0f + 19 * i + 14, challenges[i], 15, Label_Gold, 1);
-    Label(a.Ctx->Averia, out, 512, py1 - 20.0f, "Click a challenge to read it. Press ESC to return.", 13,
-          Dim_Gold, 0);
+    Label(a.Ctx->Averia, out, 512, py1 - 20.0f, "Click a challenge to read it. Press ESC to return.", 13, Dim_Gold, 0);
     return true;
 }
 
@@ -557,6 +579,7 @@ bool Gen_Cloud_Shadow(const Gen_Args& a, Image& out, std::string&) {
 void Register_Window_Generators() {
     Register_Generator("msg_window", Gen_Msg_Window);
     Register_Generator("text_button", Gen_Button);
+    Register_Generator("slider_knob", Gen_Slider_Knob);
     Register_Generator("inventory_window", Gen_Inventory_Window);
     Register_Generator("paperdoll", Gen_Paperdoll);
     Register_Generator("warning_frame", Gen_Warning_Frame);

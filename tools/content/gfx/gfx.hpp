@@ -16,7 +16,8 @@
 //   anim PATH SECTION FRAME DIR   a frame of a free-art animation, anchored the same way
 //   rect PATH X Y W H [OX OY]     a rectangle of a free-art picture (default point: its centre)
 //   icon N              icon N of the free art's 32 x 32 icon sheet, centred
-//   gen NAME [k=v ...]  drawn by code (generators.cpp)
+//   gen NAME [k=v ...]  drawn by code (gen_*.cpp); texts a generator reads (credits) live in
+//                       a folder named after the recipe, e.g. content/art/screens/credits.txt
 //   same N              a copy of cell N of this sheet
 // Options: scale=S|world flip dx=N dy=N tint=RRGGBB hue=DEG sat=F val=F alpha=F at=X,Y fit=W,H
 //          squeeze (shortens a tall wall from the middle so it fits the cell) add (additive)
@@ -82,6 +83,7 @@ void Register_Icon_Generators();
 void Register_Screen_Generators();
 void Register_Pointer_Generators();
 void Register_Window_Generators();
+void Register_Editor_Generators();
 
 // Statements other than sheets.
 bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& words, std::string& error);

@@ -43,7 +43,8 @@ void Paint(Image& img, float x0, float y0, float x1, float y1, const Look& look,
            const std::function<float(float, float, Vec3&)>& shape) {
     float pad = look.Outline + 2.0f;
     int ix0 = std::max(0, int(std::floor(x0 - pad))), iy0 = std::max(0, int(std::floor(y0 - pad)));
-    int ix1 = std::min(img.Width - 1, int(std::ceil(x1 + pad))), iy1 = std::min(img.Height - 1, int(std::ceil(y1 + pad)));
+    int ix1 = std::min(img.Width - 1, int(std::ceil(x1 + pad))),
+        iy1 = std::min(img.Height - 1, int(std::ceil(y1 + pad)));
     for (int y = iy0; y <= iy1; ++y)
         for (int x = ix0; x <= ix1; ++x) {
             Vec3 n{0, 0, 1};

@@ -12,12 +12,12 @@
 namespace content::shade {
 
 struct Look {
-    Rgba Base;                                 // the lit colour
-    float Outline = 0.0f;                      // ink width in pixels (outside the shape)
-    Rgba Ink = {0.07f, 0.05f, 0.04f, 1.0f};    // outline colour
-    float Shine = 0.5f;                        // specular strength
-    float Gloss = 18.0f;                       // specular tightness
-    bool Metal = false;                        // adds a sky/ground reflection band
+    Rgba Base;                              // the lit colour
+    float Outline = 0.0f;                   // ink width in pixels (outside the shape)
+    Rgba Ink = {0.07f, 0.05f, 0.04f, 1.0f}; // outline colour
+    float Shine = 0.5f;                     // specular strength
+    float Gloss = 18.0f;                    // specular tightness
+    bool Metal = false;                     // adds a sky/ground reflection band
 };
 
 // A tapered cylinder from (ax, ay) (radius ra) to (bx, by) (radius rb) with round ends.

@@ -381,6 +381,7 @@ void Register_All_Generators() {
     Register_Screen_Generators();
     Register_Pointer_Generators();
     Register_Window_Generators();
+    Register_Editor_Generators();
 }
 
 Options Parse_Options(const std::vector<std::string>& words, size_t from) {

@@ -147,7 +147,8 @@ bool Save_Png(const std::string& path, const Image& image, std::string& error) {
         return false;
     }
     png_init_io(png, f.get());
-    png_set_compression_level(png, 9);
+    // Level 6: nearly the size of 9 at a fraction of the time on large painted pictures.
+    png_set_compression_level(png, 6);
     png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -301,17 +301,40 @@ bool Face::Load(const std::string& path, std::string& error) {
     return true;
 }
 
+namespace {
+
+// Text is UTF-8: decoded to code points so names such as "Avería" draw right.
+std::vector<int> Code_Points(const std::string& text) {
+    std::vector<int> out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = (unsigned char)text[i];
+        int cp = c, extra = 0;
+        if (c >= 0xF0)
+            cp = c & 0x07, extra = 3;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, extra = 1;
+        ++i;
+        for (int k = 0; k < extra && i < text.size(); ++k, ++i) cp = (cp << 6) | ((unsigned char)text[i] & 0x3F);
+        out.push_back(cp);
+    }
+    return out;
+}
+
+} // namespace
+
 float Face::Width(const std::string& text, float px) const {
     if (!Loaded()) return 0;
     auto* info = reinterpret_cast<const stbtt_fontinfo*>(Info.data());
     float scale = stbtt_ScaleForPixelHeight(info, px);
     float w = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    std::vector<int> cps = Code_Points(text);
+    for (size_t i = 0; i < cps.size(); ++i) {
         int adv = 0, lsb = 0;
-        stbtt_GetCodepointHMetrics(info, (unsigned char)text[i], &adv, &lsb);
+        stbtt_GetCodepointHMetrics(info, cps[i], &adv, &lsb);
         w += adv * scale;
-        if (i + 1 < text.size())
-            w += scale * stbtt_GetCodepointKernAdvance(info, (unsigned char)text[i], (unsigned char)text[i + 1]);
+        if (i + 1 < cps.size()) w += scale * stbtt_GetCodepointKernAdvance(info, cps[i], cps[i + 1]);
     }
     return w;
 }
@@ -321,8 +344,9 @@ float Face::Draw(Image& img, float x, float y, const std::string& text, float px
     auto* info = reinterpret_cast<const stbtt_fontinfo*>(Info.data());
     float scale = stbtt_ScaleForPixelHeight(info, px);
     float start = x;
-    for (size_t i = 0; i < text.size(); ++i) {
-        int cp = (unsigned char)text[i];
+    std::vector<int> cps = Code_Points(text);
+    for (size_t i = 0; i < cps.size(); ++i) {
+        int cp = cps[i];
         int adv = 0, lsb = 0;
         stbtt_GetCodepointHMetrics(info, cp, &adv, &lsb);
         float fx = x - std::floor(x);
@@ -343,7 +367,7 @@ float Face::Draw(Image& img, float x, float y, const std::string& text, float px
                 }
         }
         x += adv * scale;
-        if (i + 1 < text.size()) x += scale * stbtt_GetCodepointKernAdvance(info, cp, (unsigned char)text[i + 1]);
+        if (i + 1 < cps.size()) x += scale * stbtt_GetCodepointKernAdvance(info, cp, cps[i + 1]);
     }
     return x - start;
 }
