@@ -8,6 +8,7 @@
 #include "creatures/entity.hpp"
 #include "items/master_items.hpp"
 #include "render/messages.hpp"
+#include "sound/sound_engine.hpp"
 #include "render/render_state.hpp"
 #include "ui/pointer.hpp"
 #include "world/map_header.hpp"
@@ -92,6 +93,8 @@ struct TGame {
     std::unique_ptr<platform::Pixmap> Mouse_Map;
     std::unique_ptr<platform::Pixmap> Automap_Pixmap;
     TFonts Fonts;
+    TSoundEngine Sound_Engine;
+    TResident_Sounds Sounds;
     std::vector<std::shared_ptr<std::vector<uint8_t>>> Font_Data; // the fonts read from this data
 
     // --- how this run is driven (command line, tests)

@@ -153,6 +153,28 @@ void Load_Fonts(TGame& G) {
     G.Fonts.Font_Text12 = Load_Font(G, "cg.ttf", 12);
 }
 
+// A sound of the pack, or null: a missing sound plays nothing.
+std::shared_ptr<platform::Sound> Load_Sound(TGame& G, const std::string& locator, bool loop) {
+    auto bytes = G.Files.Read(locator);
+    if (!bytes) return nullptr;
+    std::string name = locator.substr(locator.rfind('/') + 1);
+    return G.Audio.Load_Sound(*bytes, loop, name);
+}
+
+void Load_Resident_Sounds(TGame& G) {
+    static const char* const steps[9] = {"step_hard1.wav", "step_hard2.wav", "step_soft1.wav",
+                                         "step_soft2.wav", "step_dun1.wav",  "step_dun2.wav",
+                                         nullptr,          "step_wood1.wav", "step_wood2.wav"};
+    for (int i = 0; i < 9; ++i)
+        G.Sounds.Step_Sounds[i] = steps[i] ? Load_Sound(G, G.Sound_Path + steps[i], false) : nullptr;
+    G.Sounds.Mouse_Click = Load_Sound(G, G.Sound_Path + "mouseclick.wav", false);
+    G.Sounds.Deny_Sound = Load_Sound(G, G.Sound_Path + "sfx_notice.wav", false);
+    G.Sounds.Mouse_Hover = Load_Sound(G, G.Sound_Path + "sfx_mouse_hover.wav", false);
+    G.Sound_Engine.Combat_Music = Load_Sound(G, G.Music_Path + "battle_loop.wav", true);
+    G.Sound_Engine.Heartbeat = Load_Sound(G, G.Sound_Path + "heart.wav", true);
+    if (G.Sound_Engine.Heartbeat) G.Sound_Engine.Heartbeat_Channel = G.Audio.Cue(G.Sound_Engine.Heartbeat);
+}
+
 bool Folder_Exists(const std::string& path) { return platform::Files::Kind(path) == platform::File_Kind::Folder; }
 
 // Creates a folder when it is not there; true when it exists afterwards.
@@ -225,5 +247,6 @@ void Start_Up(TGame& G, const TStart_Options& options) {
     G.Canvas.Show_System_Pointer(G.Pointer.GFX[STYLE_HAND] == nullptr);
     G.Game_System.GameMode = 1;
     if (G.Audio.Backend() == "Null") G.Game_System.KillSound = 1;
+    Load_Resident_Sounds(G);
     Reset_Map_Cache(G);
 }

@@ -1,4 +1,6 @@
 #include "core/startup.hpp"
+#include "platform/image.hpp"
+#include "platform/password.hpp"
 #include "support/headless_game.hpp"
 
 #include <gtest/gtest.h>
@@ -57,4 +59,30 @@ TEST(StartUp, MapCacheIsEmptiedAndStartUpRunsOnce) {
     }
     EXPECT_NO_THROW(Start_Up(t.G, o)) << "a second call does nothing";
     EXPECT_EQ(t.G.Version_Text, "1.0 [CG]");
+}
+
+TEST(StartUp, FromTheRealPackTheResidentPicturesAndSoundsAreLoaded) {
+    THeadless_Game t;
+    t.Files.Register_Archive("datapak", KAEL3_BINARY_DIR "/datapak", platform::Datapak_Password());
+    TStart_Options o;
+    o.Save_Dir = t.Path("saves/");
+    o.General_Cfg = t.Path("none.cfg");
+    Start_Up(t.G, o);
+    EXPECT_GT(t.G.Master_Items->Master_Item_Count, 0);
+    for (const char* file : {"iso_base.png", "gui.png", "menu_bar.png", "ol_cloak.png", "torch_flame3.png"})
+        EXPECT_NE(t.G.Image(file), nullptr) << file;
+    ASSERT_NE(t.G.Image("torch_flame3.png"), nullptr);
+    EXPECT_EQ(t.G.Image("torch_flame3.png")->Handle_X, 9);
+    EXPECT_EQ(t.G.Image("torch_flame3.png")->Handle_Y, 30);
+    EXPECT_NE(t.G.Mouse_Map, nullptr);
+    for (int slot : {0, 1, 2, 3, 4, 5, 7, 8}) EXPECT_NE(t.G.Sounds.Step_Sounds[slot], nullptr) << slot;
+    EXPECT_EQ(t.G.Sounds.Step_Sounds[6], nullptr) << "slot 6 stays empty";
+    EXPECT_NE(t.G.Sounds.Deny_Sound, nullptr);
+    ASSERT_NE(t.G.Sound_Engine.Heartbeat, nullptr);
+    EXPECT_TRUE(t.G.Sound_Engine.Heartbeat->Looping);
+    const auto* heart = t.Audio.Channel(t.G.Sound_Engine.Heartbeat_Channel);
+    ASSERT_NE(heart, nullptr);
+    EXPECT_TRUE(heart->Paused) << "the heartbeat waits, cued";
+    EXPECT_FALSE(t.Audio.Is_Playing(t.G.Sound_Engine.Heartbeat_Channel));
+    EXPECT_EQ(t.G.Game_System.KillSound, 1) << "Null audio silences the run";
 }
