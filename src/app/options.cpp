@@ -59,7 +59,8 @@ std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::
         } else if (arg == "--screenshot") {
             if (!take_value(o.Screenshot)) return fail("--screenshot needs a file name");
         } else if (arg == "--quickstart") {
-            if (!take_value(o.Quickstart)) return fail("--quickstart needs a hero: fighter, rogue, mage, priest or ranger");
+            if (!take_value(o.Quickstart))
+                return fail("--quickstart needs a hero: fighter, rogue, mage, priest or ranger");
         } else if (arg == "--map") {
             if (!take_value(o.Map)) return fail("--map needs a map name");
         } else if (arg == "--tile") {

@@ -20,7 +20,7 @@ std::string Dump_State(const TGame& G) {
     j["cycle"] = S.Cycle;
     j["stage"] = S.STAGE;
     j["round"] = S.RoundCount;
-    j["player"] = {{"name", P.Name}, {"tile", P.Tile},          {"x", P.X},           {"y", P.Y},
+    j["player"] = {{"name", P.Name},     {"tile", P.Tile},     {"x", P.X},           {"y", P.Y},
                    {"facing", P.Facing}, {"action", P.Action}, {"hp", P.Current_HP}, {"mp", P.Current_MP}};
     json keys = json::object();
     for (const TKey_Binding& b : Key_Bindings()) keys[b.Field] = S.*(b.Member);

@@ -8,8 +8,8 @@
 #include "creatures/entity.hpp"
 #include "items/master_items.hpp"
 #include "render/messages.hpp"
-#include "sound/sound_engine.hpp"
 #include "render/render_state.hpp"
+#include "sound/sound_engine.hpp"
 #include "ui/pointer.hpp"
 #include "world/map_header.hpp"
 #include "world/map_object.hpp"
@@ -88,8 +88,7 @@ struct TGame {
     // --- resident pictures and fonts
     std::map<std::string, std::shared_ptr<platform::Image>> Images; // by file name
     std::vector<std::shared_ptr<platform::Image>> FX_Images = std::vector<std::shared_ptr<platform::Image>>(31);
-    std::vector<std::shared_ptr<platform::Image>> Creature_Images =
-        std::vector<std::shared_ptr<platform::Image>>(200);
+    std::vector<std::shared_ptr<platform::Image>> Creature_Images = std::vector<std::shared_ptr<platform::Image>>(200);
     std::unique_ptr<platform::Pixmap> Mouse_Map;
     std::unique_ptr<platform::Pixmap> Automap_Pixmap;
     TFonts Fonts;

@@ -30,7 +30,9 @@ const char* const Hero_Keys[] = {"fighter", "rogue", "mage", "priest", "ranger",
 
 } // namespace
 
-const char* const* Quickstart_Heroes() { return Hero_Keys; }
+const char* const* Quickstart_Heroes() {
+    return Hero_Keys;
+}
 
 bool Is_Quickstart_Hero(const std::string& name) {
     for (const THero& h : Heroes)

@@ -6,7 +6,7 @@
 #include <deque>
 
 class TRandom {
-public:
+  public:
     void SetSeed(uint64_t seed);
     // A uniform integer between a and b, both included, bounds in either order.
     int32_t Rand(int32_t a, int32_t b);
@@ -15,7 +15,7 @@ public:
     // Tests: the next Rand calls return these values (clamped into their range).
     void Queue(int32_t value) { Queued.push_back(value); }
 
-private:
+  private:
     uint32_t Next();
     uint64_t State = 0x853c49e6748fea9bULL;
     uint64_t Inc = 0xda3e39cb94b95bdbULL;

@@ -82,16 +82,36 @@ struct TFX_Slot {
     bool Top_Left;
 };
 const TFX_Slot FX_Slots[31] = {
-    {"pixelpoint.png", true},      {"fx_element.png", false},     {"fx_element_smoke.png", false},
-    {"fx_gib.png", false},         {"fx_blast.png", false},       {"fx_divine.png", false},
-    {"gfx_red_star.png", false},   {"gfx_green_star.png", false}, {"gfx_blue_star.png", false},
-    {"gfx_white_star.png", false}, {"densenimb.png", false},      {"fx_entangle.png", true},
-    {"fx_woodgib.png", false},     {"fx_snowflake.png", false},   {"flare_ring.png", false},
-    {"gfx_item_flare.png", false}, {"fx_firering.png", false},    {"firefly.png", false},
-    {"fx_div_hori.png", false},    {"fx_blue_spark.png", false},  {"fx_yellow_spark.png", false},
-    {"spring.png", false},         {"cog.png", false},            {"ground_blast.png", false},
-    {"proj_arrow.png", false},     {"proj_dart.png", false},      {"fx_rapidstrike.png", true},
-    {"water_fx.png", false},       {"proj_bigspear.png", false},  {"gfx_swirl.png", false},
+    {"pixelpoint.png", true},
+    {"fx_element.png", false},
+    {"fx_element_smoke.png", false},
+    {"fx_gib.png", false},
+    {"fx_blast.png", false},
+    {"fx_divine.png", false},
+    {"gfx_red_star.png", false},
+    {"gfx_green_star.png", false},
+    {"gfx_blue_star.png", false},
+    {"gfx_white_star.png", false},
+    {"densenimb.png", false},
+    {"fx_entangle.png", true},
+    {"fx_woodgib.png", false},
+    {"fx_snowflake.png", false},
+    {"flare_ring.png", false},
+    {"gfx_item_flare.png", false},
+    {"fx_firering.png", false},
+    {"firefly.png", false},
+    {"fx_div_hori.png", false},
+    {"fx_blue_spark.png", false},
+    {"fx_yellow_spark.png", false},
+    {"spring.png", false},
+    {"cog.png", false},
+    {"ground_blast.png", false},
+    {"proj_arrow.png", false},
+    {"proj_dart.png", false},
+    {"fx_rapidstrike.png", true},
+    {"water_fx.png", false},
+    {"proj_bigspear.png", false},
+    {"gfx_swirl.png", false},
     {"fx_vert_beam.png", false},
 };
 
@@ -175,7 +195,9 @@ void Load_Resident_Sounds(TGame& G) {
     if (G.Sound_Engine.Heartbeat) G.Sound_Engine.Heartbeat_Channel = G.Audio.Cue(G.Sound_Engine.Heartbeat);
 }
 
-bool Folder_Exists(const std::string& path) { return platform::Files::Kind(path) == platform::File_Kind::Folder; }
+bool Folder_Exists(const std::string& path) {
+    return platform::Files::Kind(path) == platform::File_Kind::Folder;
+}
 
 // Creates a folder when it is not there; true when it exists afterwards.
 bool Ensure_Folder(const std::string& path, bool parents) {
@@ -217,7 +239,8 @@ void Init_System(TGame& G, const TStart_Options& options) {
 
 void Reset_Map_Cache(TGame& G) {
     std::string tmp = G.Game_System.SavePath + "tmp";
-    if (!platform::Files::Delete_Folder(tmp)) throw TGame_Exit{1, "ERROR 101: couldn't initialize cache directory.", true};
+    if (!platform::Files::Delete_Folder(tmp))
+        throw TGame_Exit{1, "ERROR 101: couldn't initialize cache directory.", true};
     if (!platform::Files::Make_Folder(tmp, false))
         throw TGame_Exit{1, "ERROR 102: couldn't initialize cache directory.", true};
 }

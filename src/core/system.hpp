@@ -61,9 +61,9 @@ struct TSystem {
 
     // --- key bindings: command keys are character codes, walking keys key codes
     int Key_Inventory = 'i', Key_Stats = 's', Key_Equip = 'e', Key_SpellBook = 'm', Key_QuestJournal = 'q',
-        Key_Camp = 'c', Key_Torch = 't', Key_WalkLock = 'w', Key_OpenAll = 'x', Key_ScreenCap = 'p',
-        Key_Alchemy = 'a', Key_CombatMode = 13, Key_GetAll = 'g', Key_PassTurn = 32, Key_Layout1 = 'k',
-        Key_Layout2 = 'l', Key_Gamestats = 'z';
+        Key_Camp = 'c', Key_Torch = 't', Key_WalkLock = 'w', Key_OpenAll = 'x', Key_ScreenCap = 'p', Key_Alchemy = 'a',
+        Key_CombatMode = 13, Key_GetAll = 'g', Key_PassTurn = 32, Key_Layout1 = 'k', Key_Layout2 = 'l',
+        Key_Gamestats = 'z';
     int Key_WalkN = 104, Key_WalkE = 102, Key_WalkS = 98, Key_WalkW = 100, Key_WalkNE = 105, Key_WalkSE = 99,
         Key_WalkSW = 97, Key_WalkNW = 103;
 };

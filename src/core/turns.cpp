@@ -13,14 +13,29 @@ int Noise_Range(int action, float F, int S, int A, int current) {
     float base;
     float s_weight = 12.0f, a_weight = 4.0f;
     switch (action) {
-    case ACTION_IDLE: base = 80.0f, s_weight = 3.0f, a_weight = 1.0f; break;
-    case ACTION_WALK: base = 300.0f; break;
-    case ACTION_MELEE: base = 450.0f; break;
-    case ACTION_RANGED: base = 150.0f; break;
-    case ACTION_BOW: base = 300.0f; break;
-    case ACTION_CAST: base = 400.0f; break;
-    case ACTION_SWAP: base = 250.0f; break;
-    default: return current;
+    case ACTION_IDLE:
+        base = 80.0f, s_weight = 3.0f, a_weight = 1.0f;
+        break;
+    case ACTION_WALK:
+        base = 300.0f;
+        break;
+    case ACTION_MELEE:
+        base = 450.0f;
+        break;
+    case ACTION_RANGED:
+        base = 150.0f;
+        break;
+    case ACTION_BOW:
+        base = 300.0f;
+        break;
+    case ACTION_CAST:
+        base = 400.0f;
+        break;
+    case ACTION_SWAP:
+        base = 250.0f;
+        break;
+    default:
+        return current;
     }
     float value = base * F - s_weight * float(S) - a_weight * float(A);
     return int(value);
@@ -40,8 +55,8 @@ void End_Round(TGame& G) {
         // below the count, and the creatures must still get their turn.
         if (P.RoundsPerTurn >= 1 && P.RoundsPerTurn <= 3 && S.RoundCount >= P.RoundsPerTurn) {
             S.STAGE = 2;
-            P.NoiseRange = Noise_Range(P.ActionLastTurn, Armour_Noise_Factor(G), P.NET_SKILL[15], P.NET_ATT[2],
-                                       P.NoiseRange);
+            P.NoiseRange =
+                Noise_Range(P.ActionLastTurn, Armour_Noise_Factor(G), P.NET_SKILL[15], P.NET_ATT[2], P.NoiseRange);
         }
     } else if (S.STAGE == 2) {
         World_Turn(G, 1);

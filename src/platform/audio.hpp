@@ -15,17 +15,17 @@ namespace platform {
 
 // Decoded (or, for long music, still encoded) sound data. Immutable once loaded.
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     bool Looping = false;
     int Sample_Rate = 0;
-    int Channels = 0;         // 1 or 2
-    double Seconds = 0;       // length
-    std::string Name;         // for messages
+    int Channels = 0;   // 1 or 2
+    double Seconds = 0; // length
+    std::string Name;   // for messages
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
 
     // Back ends this build offers, in order of preference ("OpenAL", "Null").
@@ -38,8 +38,8 @@ public:
 
     // Decodes WAV (PCM 8/16 bit, mono/stereo) or Ogg Vorbis, recognised by
     // content. Null and an explanation when the bytes are not a sound.
-    virtual std::shared_ptr<Sound> Load_Sound(const std::vector<uint8_t>& bytes, bool loop,
-                                              std::string_view name = {}, std::string* error = nullptr) = 0;
+    virtual std::shared_ptr<Sound> Load_Sound(const std::vector<uint8_t>& bytes, bool loop, std::string_view name = {},
+                                              std::string* error = nullptr) = 0;
 
     // Channels are numbers above 0; 0 means no channel. Operations on a channel
     // that has ended or never existed do nothing.
@@ -64,7 +64,7 @@ public:
 // length in wall time is not modelled: a channel plays until stopped, unless
 // Finish() ends it.
 class Null_Audio : public Audio {
-public:
+  public:
     struct Channel_State {
         std::shared_ptr<Sound> What;
         bool Paused = false, Stopped = false;
@@ -91,7 +91,7 @@ public:
     void Finish(int channel); // the sound ran out
     int Channels_Made() const { return int(States.size()); }
 
-private:
+  private:
     std::vector<Channel_State> States; // channel n at n - 1
     bool All_Paused = false;
 };

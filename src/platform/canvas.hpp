@@ -22,7 +22,7 @@
 namespace platform {
 
 enum class Blend_Mode { Alpha, Additive };
-enum class Scale_Mode { Fit, Integer };    // aspect-correct fit with black bars, or whole multiples
+enum class Scale_Mode { Fit, Integer }; // aspect-correct fit with black bars, or whole multiples
 enum class Filter_Mode { Linear, Nearest };
 
 struct Draw_State {
@@ -53,7 +53,7 @@ struct Canvas_Vertex {
 };
 
 class Canvas {
-public:
+  public:
     static constexpr int Width = 1024;
     static constexpr int Height = 768;
 
@@ -83,8 +83,8 @@ public:
     void Draw_Pixel(float x, float y);
     // (x, y) is the top-left corner of the text's line box unless centred.
     void Draw_Text(std::string_view utf8, float x, float y, bool centre_x = false, bool centre_y = false);
-    int Text_Width(std::string_view utf8) const;  // with the current font; 0 without one
-    int Text_Height() const;                      // line height of the current font
+    int Text_Width(std::string_view utf8) const; // with the current font; 0 without one
+    int Text_Height() const;                     // line height of the current font
 
     // --- frame
     // The canvas as it is now, 1024 x 768, as the player would see it.
@@ -116,7 +116,7 @@ public:
     // caller does between draws; the benchmark does nothing else).
     int Batch_Us_Last_Frame() const;
 
-protected:
+  protected:
     Canvas();
     struct Impl;
     std::unique_ptr<Impl> P;
@@ -160,7 +160,7 @@ struct Draw_Record {
 };
 
 class Recording_Canvas : public Canvas {
-public:
+  public:
     Recording_Canvas();
     ~Recording_Canvas() override;
     Pixmap Grab() override; // a black canvas: nothing is rasterised
@@ -172,11 +172,11 @@ public:
     const std::vector<Canvas_Vertex>& Last_Vertices() const { return Vertices_Last; }
     bool Keep_Records = true; // benchmarks turn it off
 
-protected:
+  protected:
     void Record(Draw_Record&& record) override;
     void Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count) override;
 
-private:
+  private:
     std::vector<Draw_Record> Records_Now, Records_Last;
     std::vector<Canvas_Vertex> Vertices_Now, Vertices_Last;
 };

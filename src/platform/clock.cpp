@@ -24,7 +24,9 @@ void Clock::Wait_Tick_60() {
 
 Real_Clock::Real_Clock() : Start_Us(Steady_Us()) {}
 
-int64_t Real_Clock::Microsecs() const { return Steady_Us() - Start_Us; }
+int64_t Real_Clock::Microsecs() const {
+    return Steady_Us() - Start_Us;
+}
 
 void Real_Clock::Sleep(int ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int64_t Microsecs() const = 0;
     int64_t Millisecs() const { return Microsecs() / 1000; }
@@ -24,25 +24,25 @@ public:
 
 // The machine's clock.
 class Real_Clock : public Clock {
-public:
+  public:
     Real_Clock();
     int64_t Microsecs() const override;
     void Sleep(int ms) override;
 
-private:
+  private:
     int64_t Start_Us;
 };
 
 // Headless runs: one sixtieth of a second passes per presented frame, and
 // sleeping advances the clock instead of waiting, so tests run at full speed.
 class Manual_Clock : public Clock {
-public:
+  public:
     int64_t Microsecs() const override { return Micros; }
     void Sleep(int ms) override;
     void Frame_Presented() override;
     void Advance_Us(int64_t us) { Micros += us; }
 
-private:
+  private:
     int64_t Micros = 0;
     int64_t Frames = 0;
 };

@@ -19,7 +19,7 @@ namespace platform {
 // past the end yields zeros and sets Failed(), so readers of untrusted files
 // can check once after a record.
 class Stream {
-public:
+  public:
     Stream() = default;
     Stream(std::vector<uint8_t> bytes, std::string name);
     const std::string& Name() const { return Source_Name; }
@@ -39,7 +39,7 @@ public:
     bool Read_Line(std::string& line);
     const std::vector<uint8_t>& Bytes() const { return Data; }
 
-private:
+  private:
     bool Take(void* out, size_t n);
     std::vector<uint8_t> Data;
     size_t At = 0;
@@ -49,7 +49,7 @@ private:
 
 // Builds a file in memory with the same encodings as Stream.
 class Writer {
-public:
+  public:
     void Write_Byte(uint8_t v) { Data.push_back(v); }
     void Write_Short(int16_t v);
     void Write_Int(int32_t v);
@@ -60,14 +60,14 @@ public:
     const std::vector<uint8_t>& Bytes() const { return Data; }
     std::vector<uint8_t> Take() { return std::move(Data); }
 
-private:
+  private:
     std::vector<uint8_t> Data;
 };
 
 enum class File_Kind { None, File, Folder };
 
 class Files {
-public:
+  public:
     Files();
     ~Files();
     Files(const Files&) = delete;
@@ -111,7 +111,7 @@ public:
     // The folder of the running executable, with a trailing "/".
     static std::string Program_Folder();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> P;
 };

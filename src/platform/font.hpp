@@ -12,11 +12,11 @@
 namespace platform {
 
 class Font {
-public:
+  public:
     struct Glyph {
-        int Width = 0, Height = 0; // bitmap size
-        int Left = 0, Top = 0;     // bitmap offset from the pen position on the baseline (Top is upward)
-        int Advance = 0;           // pen advance in whole pixels
+        int Width = 0, Height = 0;     // bitmap size
+        int Left = 0, Top = 0;         // bitmap offset from the pen position on the baseline (Top is upward)
+        int Advance = 0;               // pen advance in whole pixels
         std::vector<uint8_t> Coverage; // Width * Height, 0..255
         // Canvas cache, as for Image.
         mutable uint32_t Canvas_Owner = 0;
@@ -38,7 +38,7 @@ public:
     int Kerning(char32_t left, char32_t right) const;
     uint64_t Id() const;
 
-private:
+  private:
     Font();
     struct Impl;
     std::unique_ptr<Impl> P;

@@ -74,7 +74,7 @@ GLuint Compile(GLenum type, const std::string& source, std::string& log) {
 }
 
 class GL_Canvas final : public Canvas {
-public:
+  public:
     static std::unique_ptr<Canvas> Open(const Window_Options& options, std::string* error);
     ~GL_Canvas() override;
 
@@ -91,13 +91,13 @@ public:
     }
     void Window_To_Canvas(float wx, float wy, int& cx, int& cy) const override;
 
-protected:
+  protected:
     void Page_Created(int page, int width, int height) override;
     void Page_Upload(int page, int x, int y, int width, int height, const uint8_t* rgba) override;
     void Pages_Dropped() override;
     void Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count) override;
 
-private:
+  private:
     struct Rect {
         int X, Y, W, H;
     };

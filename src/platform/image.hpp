@@ -13,7 +13,7 @@
 namespace platform {
 
 class Image {
-public:
+  public:
     // cell_w / cell_h of 0 mean the whole picture is one cell. cells of 0
     // means as many whole cells as fit. Returns null for an empty pixmap.
     static std::shared_ptr<Image> Create(Pixmap pixels, int cell_w = 0, int cell_h = 0, int cells = 0);
@@ -43,7 +43,7 @@ public:
     mutable uint32_t Canvas_Owner = 0;
     mutable int32_t Canvas_Slot = -1;
 
-private:
+  private:
     Image() = default;
     Pixmap Source;
     int Cell_W = 0, Cell_H = 0, Cell_Count = 0, Cols = 1;

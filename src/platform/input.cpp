@@ -32,7 +32,9 @@ void Input::Flush_Keys() {
     Typed.clear();
 }
 
-int Input::Mouse_Z_Speed() { return Wheel - std::exchange(Wheel_Read, Wheel); }
+int Input::Mouse_Z_Speed() {
+    return Wheel - std::exchange(Wheel_Read, Wheel);
+}
 
 bool Input::Mouse_Down(int button) const {
     if (button < 1 || button > 3) return false;
@@ -97,9 +99,15 @@ void Input::Feed_Button(int button, bool down) {
     Press(down, Buttons[size_t(button)]);
 }
 
-void Input::Feed_Wheel(int delta) { Wheel += delta; }
-void Input::Feed_Close() { ++Close_Requests; }
-void Input::Feed_Suspended(bool suspended) { Is_Suspended = suspended; }
+void Input::Feed_Wheel(int delta) {
+    Wheel += delta;
+}
+void Input::Feed_Close() {
+    ++Close_Requests;
+}
+void Input::Feed_Suspended(bool suspended) {
+    Is_Suspended = suspended;
+}
 
 char32_t Input::Key_Char(int code, bool shift) {
     if (code >= Key::A && code <= Key::A + 25) return char32_t((shift ? 'A' : 'a') + (code - Key::A));
@@ -109,28 +117,50 @@ char32_t Input::Key_Char(int code, bool shift) {
     }
     if (code >= Key::Keypad_0 && code <= Key::Keypad_0 + 9) return char32_t('0' + (code - Key::Keypad_0));
     switch (code) {
-    case Key::Space: return U' ';
-    case Key::Enter: return 13;
-    case Key::Tab: return 9;
-    case Key::Backspace: return 8;
-    case Key::Escape: return 27;
-    case Key::Keypad_Multiply: return U'*';
-    case Key::Keypad_Add: return U'+';
-    case Key::Keypad_Subtract: return U'-';
-    case Key::Keypad_Decimal: return U'.';
-    case Key::Keypad_Divide: return U'/';
-    case Key::Semicolon: return shift ? U':' : U';';
-    case Key::Equals: return shift ? U'+' : U'=';
-    case Key::Comma: return shift ? U'<' : U',';
-    case Key::Minus: return shift ? U'_' : U'-';
-    case Key::Period: return shift ? U'>' : U'.';
-    case Key::Slash: return shift ? U'?' : U'/';
-    case Key::Grave: return shift ? U'~' : U'`';
-    case Key::Left_Bracket: return shift ? U'{' : U'[';
-    case Key::Backslash: return shift ? U'|' : U'\\';
-    case Key::Right_Bracket: return shift ? U'}' : U']';
-    case Key::Apostrophe: return shift ? U'"' : U'\'';
-    default: return 0;
+    case Key::Space:
+        return U' ';
+    case Key::Enter:
+        return 13;
+    case Key::Tab:
+        return 9;
+    case Key::Backspace:
+        return 8;
+    case Key::Escape:
+        return 27;
+    case Key::Keypad_Multiply:
+        return U'*';
+    case Key::Keypad_Add:
+        return U'+';
+    case Key::Keypad_Subtract:
+        return U'-';
+    case Key::Keypad_Decimal:
+        return U'.';
+    case Key::Keypad_Divide:
+        return U'/';
+    case Key::Semicolon:
+        return shift ? U':' : U';';
+    case Key::Equals:
+        return shift ? U'+' : U'=';
+    case Key::Comma:
+        return shift ? U'<' : U',';
+    case Key::Minus:
+        return shift ? U'_' : U'-';
+    case Key::Period:
+        return shift ? U'>' : U'.';
+    case Key::Slash:
+        return shift ? U'?' : U'/';
+    case Key::Grave:
+        return shift ? U'~' : U'`';
+    case Key::Left_Bracket:
+        return shift ? U'{' : U'[';
+    case Key::Backslash:
+        return shift ? U'|' : U'\\';
+    case Key::Right_Bracket:
+        return shift ? U'}' : U']';
+    case Key::Apostrophe:
+        return shift ? U'"' : U'\'';
+    default:
+        return 0;
     }
 }
 
@@ -183,8 +213,8 @@ bool Scripted_Input::Load_Replay(const std::string& text, std::string* error) {
                 return fail("char needs a character code");
         } else if (kind == "mouse") {
             e.What = Event::Kind::Mouse, want = 4;
-            if (w.size() == want && (!Parse_Int(w[2], e.A) || !Parse_Int(w[3], e.B) || e.A < 0 || e.B < 0 ||
-                                     e.A >= 1024 || e.B >= 768))
+            if (w.size() == want &&
+                (!Parse_Int(w[2], e.A) || !Parse_Int(w[3], e.B) || e.A < 0 || e.B < 0 || e.A >= 1024 || e.B >= 768))
                 return fail("mouse needs X 0-1023 and Y 0-767");
         } else if (kind == "button") {
             e.What = Event::Kind::Button, want = 4;
@@ -223,15 +253,27 @@ void Scripted_Input::Poll() {
             Feed_Key(e.A, e.B != 0);
             if (e.B) Feed_Char(Key_Char(e.A, Shift_Down()));
             break;
-        case Event::Kind::Char: Feed_Char(char32_t(e.A)); break;
-        case Event::Kind::Mouse: Feed_Mouse_Move(e.A, e.B); break;
-        case Event::Kind::Button: Feed_Button(e.A, e.B != 0); break;
-        case Event::Kind::Wheel: Feed_Wheel(e.A); break;
-        case Event::Kind::Close: Feed_Close(); break;
+        case Event::Kind::Char:
+            Feed_Char(char32_t(e.A));
+            break;
+        case Event::Kind::Mouse:
+            Feed_Mouse_Move(e.A, e.B);
+            break;
+        case Event::Kind::Button:
+            Feed_Button(e.A, e.B != 0);
+            break;
+        case Event::Kind::Wheel:
+            Feed_Wheel(e.A);
+            break;
+        case Event::Kind::Close:
+            Feed_Close();
+            break;
         }
     }
 }
 
-bool Scripted_Input::Finished() const { return Next >= Events.size(); }
+bool Scripted_Input::Finished() const {
+    return Next >= Events.size();
+}
 
 } // namespace platform

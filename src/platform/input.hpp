@@ -15,7 +15,7 @@
 namespace platform {
 
 class Input {
-public:
+  public:
     virtual ~Input() = default;
 
     // Takes in what happened since the last call. The game calls it once a frame.
@@ -58,7 +58,7 @@ public:
     // The character a key types on a plain keyboard (lower case unless shifted), 0 for none.
     static char32_t Key_Char(int code, bool shift);
 
-private:
+  private:
     struct Button_State {
         bool Down = false;
         bool Latched = false; // flushed while down: reads as up until released
@@ -75,7 +75,7 @@ private:
 // Scripted input for headless runs: events bound to frame numbers, fed when
 // that frame's Poll() runs. Frames count from 1 at the first presented frame.
 class Scripted_Input : public Input {
-public:
+  public:
     struct Event {
         int Frame = 0;
         enum class Kind { Key, Char, Mouse, Button, Wheel, Close } What = Kind::Key;
@@ -91,7 +91,7 @@ public:
     int Frame() const { return Presented + 1; }
     bool Finished() const; // every event fed
 
-private:
+  private:
     std::vector<Event> Events; // kept sorted by frame, stable
     size_t Next = 0;
     int Presented = 0;

@@ -1,12 +1,11 @@
 #include "platform/pixmap.hpp"
 
-#include <png.h>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <png.h>
 
 namespace platform {
 

@@ -17,59 +17,112 @@ int Key_Code(const SDL_Keysym& sym) {
     if (k >= SDLK_a && k <= SDLK_z) return Key::A + int(k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return Key::Digit_0 + int(k - SDLK_0);
     switch (sym.scancode) {
-    case SDL_SCANCODE_KP_0: return Key::Keypad_0;
-    case SDL_SCANCODE_KP_1: return Key::Keypad_0 + 1;
-    case SDL_SCANCODE_KP_2: return Key::Keypad_0 + 2;
-    case SDL_SCANCODE_KP_3: return Key::Keypad_0 + 3;
-    case SDL_SCANCODE_KP_4: return Key::Keypad_0 + 4;
-    case SDL_SCANCODE_KP_5: return Key::Keypad_0 + 5;
-    case SDL_SCANCODE_KP_6: return Key::Keypad_0 + 6;
-    case SDL_SCANCODE_KP_7: return Key::Keypad_0 + 7;
-    case SDL_SCANCODE_KP_8: return Key::Keypad_0 + 8;
-    case SDL_SCANCODE_KP_9: return Key::Keypad_0 + 9;
-    case SDL_SCANCODE_KP_MULTIPLY: return Key::Keypad_Multiply;
-    case SDL_SCANCODE_KP_PLUS: return Key::Keypad_Add;
-    case SDL_SCANCODE_KP_MINUS: return Key::Keypad_Subtract;
-    case SDL_SCANCODE_KP_PERIOD: return Key::Keypad_Decimal;
-    case SDL_SCANCODE_KP_DIVIDE: return Key::Keypad_Divide;
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_PAUSE: return Key::Pause;
-    case SDL_SCANCODE_CAPSLOCK: return Key::Caps_Lock;
-    case SDL_SCANCODE_PAGEUP: return Key::Page_Up;
-    case SDL_SCANCODE_PAGEDOWN: return Key::Page_Down;
-    case SDL_SCANCODE_END: return Key::End;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_INSERT: return Key::Insert;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return Key::Num_Lock;
-    case SDL_SCANCODE_SCROLLLOCK: return Key::Scroll_Lock;
-    case SDL_SCANCODE_LSHIFT: return Key::Left_Shift;
-    case SDL_SCANCODE_RSHIFT: return Key::Right_Shift;
-    case SDL_SCANCODE_LCTRL: return Key::Left_Control;
-    case SDL_SCANCODE_RCTRL: return Key::Right_Control;
-    case SDL_SCANCODE_LALT: return Key::Left_Alt;
-    case SDL_SCANCODE_RALT: return Key::Right_Alt;
-    case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
-    case SDL_SCANCODE_EQUALS: return Key::Equals;
-    case SDL_SCANCODE_COMMA: return Key::Comma;
-    case SDL_SCANCODE_MINUS: return Key::Minus;
-    case SDL_SCANCODE_PERIOD: return Key::Period;
-    case SDL_SCANCODE_SLASH: return Key::Slash;
-    case SDL_SCANCODE_GRAVE: return Key::Grave;
-    case SDL_SCANCODE_LEFTBRACKET: return Key::Left_Bracket;
-    case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
-    case SDL_SCANCODE_RIGHTBRACKET: return Key::Right_Bracket;
-    case SDL_SCANCODE_APOSTROPHE: return Key::Apostrophe;
-    default: break;
+    case SDL_SCANCODE_KP_0:
+        return Key::Keypad_0;
+    case SDL_SCANCODE_KP_1:
+        return Key::Keypad_0 + 1;
+    case SDL_SCANCODE_KP_2:
+        return Key::Keypad_0 + 2;
+    case SDL_SCANCODE_KP_3:
+        return Key::Keypad_0 + 3;
+    case SDL_SCANCODE_KP_4:
+        return Key::Keypad_0 + 4;
+    case SDL_SCANCODE_KP_5:
+        return Key::Keypad_0 + 5;
+    case SDL_SCANCODE_KP_6:
+        return Key::Keypad_0 + 6;
+    case SDL_SCANCODE_KP_7:
+        return Key::Keypad_0 + 7;
+    case SDL_SCANCODE_KP_8:
+        return Key::Keypad_0 + 8;
+    case SDL_SCANCODE_KP_9:
+        return Key::Keypad_0 + 9;
+    case SDL_SCANCODE_KP_MULTIPLY:
+        return Key::Keypad_Multiply;
+    case SDL_SCANCODE_KP_PLUS:
+        return Key::Keypad_Add;
+    case SDL_SCANCODE_KP_MINUS:
+        return Key::Keypad_Subtract;
+    case SDL_SCANCODE_KP_PERIOD:
+        return Key::Keypad_Decimal;
+    case SDL_SCANCODE_KP_DIVIDE:
+        return Key::Keypad_Divide;
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::Enter;
+    case SDL_SCANCODE_RETURN:
+        return Key::Enter;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::Backspace;
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_ESCAPE:
+        return Key::Escape;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_PAUSE:
+        return Key::Pause;
+    case SDL_SCANCODE_CAPSLOCK:
+        return Key::Caps_Lock;
+    case SDL_SCANCODE_PAGEUP:
+        return Key::Page_Up;
+    case SDL_SCANCODE_PAGEDOWN:
+        return Key::Page_Down;
+    case SDL_SCANCODE_END:
+        return Key::End;
+    case SDL_SCANCODE_HOME:
+        return Key::Home;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_INSERT:
+        return Key::Insert;
+    case SDL_SCANCODE_DELETE:
+        return Key::Delete;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+        return Key::Num_Lock;
+    case SDL_SCANCODE_SCROLLLOCK:
+        return Key::Scroll_Lock;
+    case SDL_SCANCODE_LSHIFT:
+        return Key::Left_Shift;
+    case SDL_SCANCODE_RSHIFT:
+        return Key::Right_Shift;
+    case SDL_SCANCODE_LCTRL:
+        return Key::Left_Control;
+    case SDL_SCANCODE_RCTRL:
+        return Key::Right_Control;
+    case SDL_SCANCODE_LALT:
+        return Key::Left_Alt;
+    case SDL_SCANCODE_RALT:
+        return Key::Right_Alt;
+    case SDL_SCANCODE_SEMICOLON:
+        return Key::Semicolon;
+    case SDL_SCANCODE_EQUALS:
+        return Key::Equals;
+    case SDL_SCANCODE_COMMA:
+        return Key::Comma;
+    case SDL_SCANCODE_MINUS:
+        return Key::Minus;
+    case SDL_SCANCODE_PERIOD:
+        return Key::Period;
+    case SDL_SCANCODE_SLASH:
+        return Key::Slash;
+    case SDL_SCANCODE_GRAVE:
+        return Key::Grave;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return Key::Left_Bracket;
+    case SDL_SCANCODE_BACKSLASH:
+        return Key::Backslash;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return Key::Right_Bracket;
+    case SDL_SCANCODE_APOSTROPHE:
+        return Key::Apostrophe;
+    default:
+        break;
     }
     if (sym.scancode >= SDL_SCANCODE_F1 && sym.scancode <= SDL_SCANCODE_F12)
         return Key::F1 + int(sym.scancode - SDL_SCANCODE_F1);
@@ -78,15 +131,19 @@ int Key_Code(const SDL_Keysym& sym) {
 
 int Button_Number(Uint8 sdl_button) {
     switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 3;
+    default:
+        return 0;
     }
 }
 
 class SDL_Input final : public Input {
-public:
+  public:
     explicit SDL_Input(const Canvas& canvas) : Target(canvas) {
         SDL_InitSubSystem(SDL_INIT_EVENTS);
         SDL_StartTextInput();
@@ -101,7 +158,7 @@ public:
         while (SDL_PollEvent(&ev)) Handle(ev);
     }
 
-private:
+  private:
     void Move_Pointer(float wx, float wy) {
         int cx = 0, cy = 0;
         Target.Window_To_Canvas(wx, wy, cx, cy);
@@ -110,7 +167,9 @@ private:
 
     void Handle(const SDL_Event& ev) {
         switch (ev.type) {
-        case SDL_QUIT: Feed_Close(); break;
+        case SDL_QUIT:
+            Feed_Close();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int code = Key_Code(ev.key.keysym);
@@ -127,7 +186,9 @@ private:
             while (pos < text.size()) Feed_Char(Utf8_Next(text, pos));
             break;
         }
-        case SDL_MOUSEMOTION: Move_Pointer(float(ev.motion.x), float(ev.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Move_Pointer(float(ev.motion.x), float(ev.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             Move_Pointer(float(ev.button.x), float(ev.button.y));
@@ -139,15 +200,21 @@ private:
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: Feed_Suspended(true); break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                Feed_Suspended(true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Feed_Suspended(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                Feed_Suspended(false);
+                break;
+            default:
+                break;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -156,6 +223,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Input> Create_SDL_Input(const Canvas& canvas) { return std::make_unique<SDL_Input>(canvas); }
+std::unique_ptr<Input> Create_SDL_Input(const Canvas& canvas) {
+    return std::make_unique<SDL_Input>(canvas);
+}
 
 } // namespace platform

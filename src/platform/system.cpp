@@ -1,7 +1,6 @@
 #include "platform/system.hpp"
 
 #include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,7 +11,9 @@ namespace {
 bool Dialogs_Allowed = true;
 }
 
-void Allow_System_Dialogs(bool allowed) { Dialogs_Allowed = allowed; }
+void Allow_System_Dialogs(bool allowed) {
+    Dialogs_Allowed = allowed;
+}
 
 bool Display_Available() {
     const char* x11 = std::getenv("DISPLAY");

@@ -12,7 +12,7 @@ class Sound;
 struct TSoundEngine {
     std::shared_ptr<platform::Sound> Combat_Music; // battle_loop.wav, looping
     std::shared_ptr<platform::Sound> Heartbeat;    // heart.wav, looping
-    int Heartbeat_Channel = 0;                      // cued and paused at start-up
+    int Heartbeat_Channel = 0;                     // cued and paused at start-up
 };
 
 // The sounds that stay in memory for the whole run.

@@ -1,11 +1,10 @@
 #include "platform/pixmap.hpp"
 #include "run.hpp"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -73,7 +72,8 @@ TEST(Cli, MissingOrDamagedPackIsReportedNotCrashedOn) {
 
 TEST(Cli, HeadlessRunsFramesAndWritesAScreenshot) {
     fs::path dir = Fresh_Folder("headless");
-    auto r = Run_Command(Kael3("--headless --frames 5 --save-dir '" + (dir / "save").string() + "' --screenshot '" + (dir / "shot.png").string() + "'"));
+    auto r = Run_Command(Kael3("--headless --frames 5 --save-dir '" + (dir / "save").string() + "' --screenshot '" +
+                               (dir / "shot.png").string() + "'"));
     EXPECT_EQ(r.Status, 0) << r.Output;
     auto shot = Read_Png(dir / "shot.png");
     EXPECT_EQ(shot.Width, 1024);
@@ -104,8 +104,8 @@ TEST(Cli, AReplayPassesTurnsAndTakesAScreenshot) {
     fs::path dir = Fresh_Folder("replay");
     std::string save = (dir / "save").string();
     auto r = Run_Command(Kael3("--headless --quickstart mage --frames 120 --replay '" KAEL3_CLI_DIR
-                               "/replays/pass_turns.txt' --save-dir '" + save + "' --dump-state '" +
-                               (dir / "s.json").string() + "'"));
+                               "/replays/pass_turns.txt' --save-dir '" +
+                               save + "' --dump-state '" + (dir / "s.json").string() + "'"));
     ASSERT_EQ(r.Status, 0) << r.Output;
     std::string dump = Read_File(dir / "s.json");
     EXPECT_NE(dump.find("\"turn\": 4"), std::string::npos) << "one turn of the new game plus three passed\n" << dump;
@@ -138,7 +138,7 @@ TEST(Window, OpensDrawsAndGrabs) {
     fs::path dir = Fresh_Folder("window");
     auto start = std::chrono::steady_clock::now();
     auto r = Run_Command(Kael3("--windowed --no-audio --frames 90 --save-dir '" + (dir / "save").string() +
-                                "' --screenshot '" + (dir / "shot.png").string() + "'"));
+                               "' --screenshot '" + (dir / "shot.png").string() + "'"));
     ASSERT_EQ(r.Status, 0) << r.Output;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 90 / 60.0 - 0.1) << "at most 60 frames a second";

@@ -23,4 +23,6 @@ inline Run_Result Run_Command(const std::string& command) {
     return r;
 }
 
-inline std::string Kael3(const std::string& args) { return std::string("'") + KAEL3_BINARY + "' " + args; }
+inline std::string Kael3(const std::string& args) {
+    return std::string("'") + KAEL3_BINARY + "' " + args;
+}

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-bool Folders_Exist(const std::string& path) { return path == "/games/saves/" || path == "/games/other/"; }
+bool Folders_Exist(const std::string& path) {
+    return path == "/games/saves/" || path == "/games/other/";
+}
 
 TSystem Read(const std::string& text) {
     TSystem s;

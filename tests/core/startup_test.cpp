@@ -3,9 +3,8 @@
 #include "platform/password.hpp"
 #include "support/headless_game.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 

@@ -40,10 +40,10 @@ TEST(Turns, NoiseTableInFloat) {
         float F;
         int S, A, Want;
     } cases[] = {
-        {ACTION_IDLE, 1.0f, 0, 0, 80},      {ACTION_IDLE, 1.0f, 10, 12, 38},   {ACTION_WALK, 1.0f, 5, 10, 200},
-        {ACTION_WALK, 1.15f, 0, 0, 345},    {ACTION_MELEE, 1.3f, 0, 0, 585},   {ACTION_RANGED, 1.0f, 20, 0, -90},
-        {ACTION_BOW, 1.15f, 3, 7, 281},     {ACTION_CAST, 1.3f, 1, 1, 504},    {ACTION_SWAP, 1.15f, 2, 3, 251},
-        {ACTION_HIT, 1.0f, 0, 0, 77},       {ACTION_WAND, 1.0f, 0, 0, 77},
+        {ACTION_IDLE, 1.0f, 0, 0, 80},   {ACTION_IDLE, 1.0f, 10, 12, 38}, {ACTION_WALK, 1.0f, 5, 10, 200},
+        {ACTION_WALK, 1.15f, 0, 0, 345}, {ACTION_MELEE, 1.3f, 0, 0, 585}, {ACTION_RANGED, 1.0f, 20, 0, -90},
+        {ACTION_BOW, 1.15f, 3, 7, 281},  {ACTION_CAST, 1.3f, 1, 1, 504},  {ACTION_SWAP, 1.15f, 2, 3, 251},
+        {ACTION_HIT, 1.0f, 0, 0, 77},    {ACTION_WAND, 1.0f, 0, 0, 77},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Noise_Range(c.Action, c.F, c.S, c.A, 77), c.Want) << "action " << c.Action << " F " << c.F;

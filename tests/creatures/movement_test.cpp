@@ -3,7 +3,6 @@
 #include "creatures/text_map.hpp"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {

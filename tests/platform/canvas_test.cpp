@@ -23,7 +23,7 @@ struct Probe_Canvas : Recording_Canvas {
 
     void Limit_Pages(int side) { Set_Max_Texture_Size(side); }
 
-protected:
+  protected:
     void Submit(const Canvas_Vertex* v, int quads, const Batch* b, int count) override {
         Recording_Canvas::Submit(v, quads, b, count);
         Batches.insert(Batches.end(), b, b + count);

@@ -9,7 +9,7 @@ using namespace platform;
 namespace {
 
 class Font_Test : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
         Data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -75,9 +75,10 @@ TEST(Input, KeyCharacters) {
         bool Shift;
         char32_t Want;
     } cases[] = {
-        {Key::A, false, U'a'},   {Key::A + 25, true, U'Z'}, {Key::Digit_0 + 1, false, U'1'},
+        {Key::A, false, U'a'},          {Key::A + 25, true, U'Z'},        {Key::Digit_0 + 1, false, U'1'},
         {Key::Digit_0 + 1, true, U'!'}, {Key::Keypad_0 + 8, false, U'8'}, {Key::Space, false, U' '},
-        {Key::Enter, false, 13}, {Key::Escape, false, 27}, {Key::F1, false, 0}, {Key::Left_Shift, false, 0},
+        {Key::Enter, false, 13},        {Key::Escape, false, 27},         {Key::F1, false, 0},
+        {Key::Left_Shift, false, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Input::Key_Char(c.Code, c.Shift), c.Want) << "key " << c.Code;
 }
@@ -121,9 +122,12 @@ TEST(Replay, EventsArriveOnTheirFrames) {
 
 TEST(Replay, BadLinesAreNamed) {
     const char* bad[] = {
-        "0 close",          "x key 65 down", "1 key 65",       "1 key 65 sideways", "1 key 400 down",
-        "1 mouse 1024 10",  "1 button 4 up", "1 wheel lots",   "1 jump",            "1",
-        "1 close now",      "1 char 0",
+        "0 close",        "x key 65 down",
+        "1 key 65",       "1 key 65 sideways",
+        "1 key 400 down", "1 mouse 1024 10",
+        "1 button 4 up",  "1 wheel lots",
+        "1 jump",         "1",
+        "1 close now",    "1 char 0",
     };
     for (const char* line : bad) {
         Scripted_Input in;

@@ -54,9 +54,9 @@ TEST(Pixmap, ReadsAndWritesOutsideAreHarmless) {
 }
 
 TEST(Image, CellsAndPickingMask) {
-    Pixmap sheet(64, 32); // two 32 x 32 cells
-    sheet.Set(40, 5, 0xFF112233);  // cell 1, pixel (8, 5)
-    sheet.Set(3, 3, 0x40FFFFFF);   // mostly transparent
+    Pixmap sheet(64, 32);         // two 32 x 32 cells
+    sheet.Set(40, 5, 0xFF112233); // cell 1, pixel (8, 5)
+    sheet.Set(3, 3, 0x40FFFFFF);  // mostly transparent
     auto image = platform::Image::Create(sheet, 32, 32, 0);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Cells(), 2);
