@@ -1,6 +1,7 @@
 #pragma once
-// The whole-frame drawing benchmark (kael3 --bench-frames N): a busy synthetic
-// scene, an empty frame and a fill-rate reference, drawn without vsync.
+// The canvas on its own: a busy synthetic scene (3,000 sprites from several
+// sheets, 800 glyphs), an empty frame and a fill-rate reference, drawn without
+// vsync. The game's own --bench-frames draws a real map instead.
 
 #include "platform/canvas.hpp"
 

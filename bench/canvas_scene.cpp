@@ -1,4 +1,4 @@
-#include "app/bench_scene.hpp"
+#include "canvas_scene.hpp"
 
 #include "platform/embedded_fonts.hpp"
 
