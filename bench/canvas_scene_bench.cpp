@@ -4,7 +4,6 @@
 #include "canvas_scene.hpp"
 
 #include <benchmark/benchmark.h>
-
 #include <sstream>
 #include <string>
 

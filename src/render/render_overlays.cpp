@@ -20,15 +20,19 @@ void Draw_Cloud_Shadow(TFrame& F) {
     const platform::Image* cloud = G.Map_Display.Cloud.get();
     if (!cloud || !Bit_Test(G.Map.Map_Flags, MAP_CLOUDS)) return;
     TMap_Header& h = G.Map;
+    const float w = float(cloud->Width()), ht = float(cloud->Height());
     h.Cloud_X += Cloud_Drift_X;
     h.Cloud_Y += Cloud_Drift_Y;
-    // Gone past the view: it comes round again from the upper left.
-    if (h.Cloud_X > float(View_Width) || h.Cloud_Y > float(View_Height)) {
-        h.Cloud_X = -float(cloud->Width()) + float((F.Cache.Frames * 37) % 300);
-        h.Cloud_Y = -float(cloud->Height());
-    }
+    // The shadow picture tiles seamlessly: keep the offset within one picture
+    // and cover the whole view with copies, so that no edge of it ever shows.
+    h.Cloud_X = std::fmod(h.Cloud_X, w);
+    if (h.Cloud_X > 0) h.Cloud_X -= w;
+    h.Cloud_Y = std::fmod(h.Cloud_Y, ht);
+    if (h.Cloud_Y > 0) h.Cloud_Y -= ht;
     F.C.Set_Color(255, 255, 255);
-    F.C.Draw_Image(*cloud, std::floor(h.Cloud_X) + float(F.Scroll_X), std::floor(h.Cloud_Y) + float(F.Scroll_Y));
+    for (float y = std::floor(h.Cloud_Y); y < float(View_Height); y += ht)
+        for (float x = std::floor(h.Cloud_X); x < float(View_Width); x += w)
+            F.C.Draw_Image(*cloud, x + float(F.Scroll_X), y + float(F.Scroll_Y));
 }
 
 void Draw_Fog(TFrame& F) {
