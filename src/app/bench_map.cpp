@@ -1,6 +1,7 @@
 #include "app/bench_map.hpp"
 
 #include "core/game.hpp"
+#include "core/pictures.hpp"
 #include "creatures/create_entity.hpp"
 #include "platform/canvas.hpp"
 #include "platform/files.hpp"
@@ -100,10 +101,7 @@ bool Prepare_Scene(TGame& G) {
     Populate(G);
     G.Map.Map_Flags = Bit_Set(G.Map.Map_Flags, MAP_FOG);
     if (!G.Map_Display.Fog) {
-        auto bytes = G.Files.Read(G.Gfx_Path + "atmo_fog.png");
-        platform::Pixmap pixels;
-        if (bytes && platform::Png_Decode(bytes->data(), bytes->size(), pixels))
-            G.Map_Display.Fog = platform::Image::Create(std::move(pixels));
+        G.Map_Display.Fog = Load_Gfx(G, "atmo_fog.png");
         if (!G.Map_Display.Fog) G.Map_Display.Fog = Make_Fog();
     }
     G.Game_System.FogFade = 1.0f;

@@ -94,7 +94,7 @@ struct TGame {
     TFonts Fonts;
     TSoundEngine Sound_Engine;
     TResident_Sounds Sounds;
-    std::vector<std::shared_ptr<std::vector<uint8_t>>> Font_Data; // the fonts read from this data
+    std::map<std::string, std::vector<uint8_t>> Font_Data; // font files by name; the fonts point into them
 
     // --- how this run is driven (command line, tests)
     struct THarness {

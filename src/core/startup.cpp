@@ -1,6 +1,7 @@
 #include "core/startup.hpp"
 
 #include "core/game.hpp"
+#include "core/pictures.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
@@ -115,35 +116,26 @@ const TFX_Slot FX_Slots[31] = {
     {"fx_vert_beam.png", false},
 };
 
-// A picture of the pack, or null: a missing or damaged picture draws nothing.
-std::shared_ptr<platform::Image> Load_Image(TGame& G, const std::string& file, int cw = 0, int ch = 0, int cells = 0) {
-    auto bytes = G.Files.Read(G.Gfx_Path + file);
-    if (!bytes) return nullptr;
-    platform::Pixmap pixels;
-    if (!platform::Png_Decode(bytes->data(), bytes->size(), pixels)) return nullptr;
-    return platform::Image::Create(std::move(pixels), cw, ch, cells);
-}
-
 void Load_Resident_Images(TGame& G) {
     for (const TResident_Image& r : Resident_Images) {
-        auto image = Load_Image(G, r.File, r.Cell_W, r.Cell_H, r.Cells);
+        auto image = Load_Gfx(G, r.File, r.Cell_W, r.Cell_H, r.Cells);
         if (image && r.Handle == TResident_Image::Centre) image->Centre_Handle();
         if (image && r.Handle == TResident_Image::Offset) image->Set_Handle(r.Handle_X, r.Handle_Y);
         G.Images[r.File] = image;
     }
     for (int slot = 0; slot < 31; ++slot) {
-        auto image = Load_Image(G, FX_Slots[slot].File);
+        auto image = Load_Gfx(G, FX_Slots[slot].File);
         if (image && !FX_Slots[slot].Top_Left) image->Centre_Handle();
         G.FX_Images[size_t(slot)] = image;
     }
     for (const char* file : {"blast_ring.png"}) {
-        auto image = Load_Image(G, file);
+        auto image = Load_Gfx(G, file);
         if (image) image->Centre_Handle();
         G.Images[file] = image;
     }
     G.Automap_Pixmap = std::make_unique<platform::Pixmap>(200, 200);
-    G.Images["automap_window.png"] = Load_Image(G, "automap_window.png");
-    auto cloak = Load_Image(G, "ol_cloak.png", 64, 64, 216);
+    G.Images["automap_window.png"] = Load_Gfx(G, "automap_window.png");
+    auto cloak = Load_Gfx(G, "ol_cloak.png", 64, 64, 216);
     if (cloak) cloak->Set_Handle(0, 32);
     G.Images["ol_cloak.png"] = cloak;
 
@@ -155,12 +147,15 @@ void Load_Resident_Images(TGame& G) {
 }
 
 std::shared_ptr<platform::Font> Load_Font(TGame& G, const std::string& name, int size) {
-    auto bytes = G.Files.Read("resources/" + name);
-    if (!bytes) return nullptr;
-    // The font keeps pointing at its data: keep the bytes alive with the game.
-    G.Font_Data.push_back(std::make_shared<std::vector<uint8_t>>(std::move(*bytes)));
-    const auto& data = *G.Font_Data.back();
-    return platform::Font::Load(data.data(), data.size(), size);
+    // Each file is read once, whatever the sizes it is used at; the fonts
+    // keep pointing at the bytes, which live as long as the game.
+    auto it = G.Font_Data.find(name);
+    if (it == G.Font_Data.end()) {
+        auto bytes = G.Files.Read("resources/" + name);
+        if (!bytes) return nullptr;
+        it = G.Font_Data.emplace(name, std::move(*bytes)).first;
+    }
+    return platform::Font::Load(it->second.data(), it->second.size(), size);
 }
 
 void Load_Fonts(TGame& G) {

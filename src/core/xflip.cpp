@@ -68,7 +68,7 @@ void Present(TGame& G) {
     if (!vsync || G.Clock.Ticks_60() == G.Last_Present_Tick) G.Clock.Wait_Tick_60();
     G.Canvas.Present(vsync);
     G.Clock.Frame_Presented();
-    if (auto* scripted = dynamic_cast<platform::Scripted_Input*>(&G.Input)) scripted->Frame_Presented();
+    G.Input.Frame_Presented();
     G.Last_Present_Tick = G.Clock.Ticks_60();
     ++G.Frames_Presented;
 }

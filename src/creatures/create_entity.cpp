@@ -1,6 +1,7 @@
 #include "creatures/create_entity.hpp"
 
 #include "core/game.hpp"
+#include "core/pictures.hpp"
 #include "creatures/constants.hpp"
 #include "creatures/entity.hpp"
 #include "platform/files.hpp"
@@ -178,14 +179,9 @@ void Load_Creature_Sprite(TGame& G, const TEntity& e) {
                 cells <= Max_Cells;
     std::shared_ptr<platform::Image> image;
     if (sane) {
-        if (auto bytes = G.Files.Read(path)) {
-            platform::Pixmap pixels;
-            if (platform::Png_Decode(bytes->data(), bytes->size(), pixels)) {
-                image = platform::Image::Create(std::move(pixels), cw, ch, cells);
-                // A sheet with fewer cells than the table names is the wrong sheet.
-                if (image && image->Cells() < cells) image.reset();
-            }
-        }
+        image = Load_Picture(G, path, cw, ch, cells);
+        // A sheet with fewer cells than the table names is the wrong sheet.
+        if (image && image->Cells() < cells) image.reset();
     }
     if (image) {
         slot = image;

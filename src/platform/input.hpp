@@ -20,6 +20,8 @@ class Input {
 
     // Takes in what happened since the last call. The game calls it once a frame.
     virtual void Poll() = 0;
+    // A frame was presented (scripted input counts frames by it).
+    virtual void Frame_Presented() {}
 
     // --- keyboard (key codes of keys.hpp)
     bool Key_Down(int code) const;
@@ -87,7 +89,7 @@ class Scripted_Input : public Input {
     void Add(const Event& event);
     void Poll() override;
     // Called when a frame is presented; the next Poll feeds that frame's events.
-    void Frame_Presented() { ++Presented; }
+    void Frame_Presented() override { ++Presented; }
     int Frame() const { return Presented + 1; }
     bool Finished() const; // every event fed
 

@@ -9,7 +9,7 @@
 #include "render/markup.hpp"
 #include "render/messages.hpp"
 #include "sound/sound.hpp"
-#include "ui/gfx_file.hpp"
+#include "core/pictures.hpp"
 
 namespace {
 

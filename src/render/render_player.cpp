@@ -1,6 +1,7 @@
 // The player at his fixed place on the screen: the body sheet, the worn
 // equipment over it, the torch's flame and the guiding light's orb.
 
+#include "core/pictures.hpp"
 #include "platform/files.hpp"
 #include "platform/pixmap.hpp"
 #include "render/render_internal.hpp"
@@ -23,12 +24,8 @@ const platform::Image* Body_Sheet(TGame& G) {
     if (look.Body_Sex == sex) return look.Body.get();
     look.Body_Sex = sex;
     look.Body.reset();
-    auto bytes = G.Files.Read(G.Gfx_Path + (sex == 2 ? "player_female.png" : "player_male.png"));
-    platform::Pixmap pixels;
-    if (bytes && platform::Png_Decode(bytes->data(), bytes->size(), pixels)) {
-        look.Body = platform::Image::Create(std::move(pixels), 64, 64, 216);
-        if (look.Body) look.Body->Set_Handle(0, 32);
-    }
+    look.Body = Load_Gfx(G, sex == 2 ? "player_female.png" : "player_male.png", 64, 64, 216);
+    if (look.Body) look.Body->Set_Handle(0, 32);
     return look.Body.get();
 }
 

@@ -12,7 +12,7 @@
 #include "render/message_box.hpp"
 #include "render/messages.hpp"
 #include "ui/command_hooks.hpp"
-#include "ui/gfx_file.hpp"
+#include "core/pictures.hpp"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 #include "platform/input.hpp"
-#include "ui/gfx_file.hpp"
+#include "core/pictures.hpp"
 #include "world/tiles.hpp"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "world/map_load.hpp"
 
 #include "core/game.hpp"
+#include "core/pictures.hpp"
 #include "core/xflip.hpp"
 #include "creatures/constants.hpp"
 #include "creatures/create_entity.hpp"
@@ -49,15 +50,6 @@ void Advance_Load_Bar(TGame& G) {
 void Run_Map_Script(TGame& G, const std::string& script) {
     (void)G;
     (void)script;
-}
-
-std::shared_ptr<platform::Image> Load_Picture(TGame& G, const std::string& locator, int cell_w = 0, int cell_h = 0,
-                                              int cells = 0) {
-    auto bytes = G.Files.Read(locator);
-    if (!bytes) return nullptr;
-    platform::Pixmap pixels;
-    if (!platform::Png_Decode(bytes->data(), bytes->size(), pixels)) return nullptr;
-    return platform::Image::Create(std::move(pixels), cell_w, cell_h, cells);
 }
 
 void Cannot_Load(TGame& G, const std::string& file, const std::string& where, const std::string& why) {

@@ -24,6 +24,8 @@ import os
 import re
 import sys
 
+from list_sound_names import walk  # the same walk over source and data folders
+
 LITERAL = re.compile(r'"([A-Za-z0-9_\-]+\.png)"')
 FAMILY = re.compile(r'"([A-Za-z0-9_\-]+)"\s*\+[^;"]*?\+\s*"\.png"')
 TMX_PROPERTY = re.compile(r'<property\s+name="([A-Za-z0-9_]+)"(?:\s+type="[a-z]+")?\s+value="([^"]*)"')
@@ -50,27 +52,17 @@ EXPECTED_LATER = {
     "text_window_back.png", "text_window_frame.png", "journalheader.png", "journalheader_inactive.png",
     "response_marker.png", "mainquest_marker.png", "close_x.png", "port_frame.png", "text_nameplate.png",
     "npc_portraits.png", "note_sheet.png", "input_paper.png",
-    # Merchants, alchemy, options, statistics, camping
+    # Merchants, alchemy, options, camping
     "trade_menu.png", "trade_menu_hl.png", "mixer.png", "recipe_page.png",
-    "option_menu.png", "optionstext.png", "gamestats.png", "xmark.png", "hourglass.png",
+    "option_menu.png", "optionstext.png", "hourglass.png",
     # Traps and locks
     "trap.png", "tumbler_a.png", "tumbler_f.png", "comboframe.png", "combonumbers.png",
     # Weather, death, final score, scripted scenes and the ending
-    "atmo_fog.png", "cloud_a.png", "starfield.png", "deathtext6.png", "final_score.png",
+    "starfield.png", "deathtext6.png", "final_score.png",
     "kam_back.png", "kam_eyes.png", "kam_head.png", "kam_lpaw.png", "kam_rpaw.png",
     "epi_1.png", "epi_2.png", "epi_3.png", "end_text_erubor.png", "end_text_malkur.png", "pak.png",
     "end_starfield.png", "end_sequence1.png", "end_sequence14.png",
 }
-
-
-def walk(root, exts):
-    if not os.path.isdir(root):
-        return
-    for base, dirs, files in os.walk(root):
-        dirs[:] = [d for d in dirs if not d.startswith(".")]
-        for f in sorted(files):
-            if f.endswith(exts):
-                yield os.path.join(base, f)
 
 
 def scan(source):

@@ -14,16 +14,6 @@ namespace {
 
 using namespace style;
 
-const Rgba Label_Gold = Hex(0xf0c870);
-const Rgba Dim_Gold = Hex(0xc8a060);
-
-void Label(const Face& face, Image& img, float x, float baseline, const std::string& text, float px,
-           const Rgba& colour = Label_Gold, int align = -1) {
-    float w = face.Width(text, px);
-    float left = align < 0 ? x : (align == 0 ? x - w / 2 : x - w);
-    Shadow_Text(face, img, left, baseline, text, px, colour);
-}
-
 void Recess(Image& img, int x0, int y0, int x1, int y1, uint32_t seed) {
     Inset(img, x0, y0, x1, y1, seed, Hex(0x1c1a17));
     Stroke_Rect(img, x0 - 0.5f, y0 - 0.5f, x1 + 0.5f, y1 + 0.5f, 1.0f, Bronze_Dark);
@@ -36,7 +26,7 @@ void Plate(Image& img, int x0, int y0, int x1, int y1, uint32_t seed) {
 
 void Arrow(Image& img, float cx, float cy, float s, bool up) {
     float d = up ? -1.0f : 1.0f;
-    Fill_Polygon(img, {cx, cy + d * s, cx + s, cy - d * s * 0.6f, cx - s, cy - d * s * 0.6f}, Label_Gold);
+    Fill_Polygon(img, {cx, cy + d * s, cx + s, cy - d * s * 0.6f, cx - s, cy - d * s * 0.6f}, Gold);
 }
 
 // A die seen at a slant, showing n pips.
@@ -92,7 +82,7 @@ bool Gen_Editor_Panel(const Gen_Args& a, Image& out, std::string&) {
     Die(out, 222, 125, 11, 5, -0.25f);
     Die(out, 258, 125, 11, 3, 0.3f);
     Plate(out, 104, 150, 284, 178, seed + 4);
-    Label(lab, out, 194, 169, "Own Picture", 14, Label_Gold, 0);
+    Label(lab, out, 194, 169, "Own Picture", 14, Gold, 0);
     Label(lab, out, 24, 207, "Title", 14);
     Recess(out, 72, 188, 284, 216, seed + 5);
     Label(lab, out, 24, 242, "Attribute points", 14);
@@ -101,7 +91,7 @@ bool Gen_Editor_Panel(const Gen_Args& a, Image& out, std::string&) {
     Recess(out, 240, 252, 284, 276, seed + 7);
     for (int k = 0; k < 8; ++k) {
         int y = 290 + 20 * k;
-        Label(lab, out, 180, y + 15.0f, Attribute_Names[k], 14, Label_Gold, 1);
+        Label(lab, out, 180, y + 15.0f, Attribute_Names[k], 14, Gold, 1);
         Recess(out, 188, y + 1, 232, y + 19, seed + 10 + uint32_t(k));
     }
     Stroke_Line(out, 22, 284.5f, 284, 284.5f, 1.0f, Bronze_Dark);
@@ -109,7 +99,7 @@ bool Gen_Editor_Panel(const Gen_Args& a, Image& out, std::string&) {
     for (int c = 0; c < 4; ++c) {
         int x = Column_X[c];
         Plate(out, x, 64, x + 170, 90, seed + 20 + uint32_t(c));
-        Label(kelt, out, x + 85.0f, 84, Column_Names[c], 18, Label_Gold, 0);
+        Label(kelt, out, x + 85.0f, 84, Column_Names[c], 18, Gold, 0);
         int rows = c == 0 ? 2 : 5;
         for (int r = 0; r < rows; ++r)
             Recess(out, x + 4, 96 + 30 * r, x + 166, 96 + 30 * r + 26, seed + 30 + uint32_t(c * 5 + r));
@@ -128,7 +118,7 @@ bool Gen_Editor_Panel(const Gen_Args& a, Image& out, std::string&) {
     for (int k = 0; k < 2; ++k) {
         const auto& l = lists[k];
         Plate(out, l.X0, 262, l.X1, 284, seed + 50 + uint32_t(k));
-        Label(kelt, out, (l.X0 + l.X1) / 2.0f, 280, l.Title, 17, Label_Gold, 0);
+        Label(kelt, out, (l.X0 + l.X1) / 2.0f, 280, l.Title, 17, Gold, 0);
         Recess(out, l.X0, 288, l.X1 - 18, 440, seed + 52 + uint32_t(k));
         Inset(out, l.X1 - 16, 303, l.X1, 424, seed + 54 + uint32_t(k), Hex(0x0e0c0a));
         Plate(out, l.X1 - 16, 288, l.X1, 302, seed + 56 + uint32_t(k));
@@ -140,14 +130,14 @@ bool Gen_Editor_Panel(const Gen_Args& a, Image& out, std::string&) {
     Recess(out, 20, 456, 780, 640, seed + 60);
     Stroke_Rect(out, 18.5f, 454.5f, 781.5f, 641.5f, 1.0f, Bronze);
     Recess(out, 796, 456, 1004, 640, seed + 61);
-    Label(kelt, out, 900, 490, "Your hero", 18, Label_Gold, 0);
+    Label(kelt, out, 900, 490, "Your hero", 18, Gold, 0);
     Label(a.Ctx->Averia, out, 900, 520, "Left-click to choose,", 14, Dim_Gold, 0);
     Label(a.Ctx->Averia, out, 900, 540, "to raise or to learn.", 14, Dim_Gold, 0);
     Label(a.Ctx->Averia, out, 900, 566, "Right-click a skill or", 14, Dim_Gold, 0);
     Label(a.Ctx->Averia, out, 900, 586, "attribute to sell back.", 14, Dim_Gold, 0);
     Label(a.Ctx->Averia, out, 900, 612, "Type the name.", 14, Dim_Gold, 0);
     Plate(out, 820, 660, 980, 716, seed + 62);
-    Label(a.Ctx->Deco, out, 900, 699, "Done", 30, Label_Gold, 0);
+    Label(a.Ctx->Deco, out, 900, 699, "Done", 30, Gold, 0);
     Trim(out, 0, 0, w, h, 4);
     return true;
 }
@@ -159,7 +149,7 @@ bool Gen_Editor_Top(const Gen_Args& a, Image& out, std::string&) {
     Stone(out, 0, 0, w, h, a.Seed(), Hex(0x4e4840));
     Fill_Rect(out, 0, float(h - 4), float(w), float(h), Bronze_Dark);
     Stroke_Line(out, 0, h - 4.5f, float(w), h - 4.5f, 1.0f, Hex(0xe0b060));
-    Label(a.Ctx->Deco, out, w / 2.0f, h - 16.0f, a.Str("title", "Character Editor"), 34, Label_Gold, 0);
+    Label(a.Ctx->Deco, out, w / 2.0f, h - 16.0f, a.Str("title", "Character Editor"), 34, Gold, 0);
     for (float s : {-1.0f, 1.0f}) {
         float x = w / 2.0f + s * 200;
         Stroke_Line(out, x, h / 2.0f, x + s * 220, h / 2.0f, 1.5f, Hex(0xe0b060, 0.8f));
@@ -332,7 +322,7 @@ void Draw_Rules_Screen(const Gen_Args& a, Image& out) {
     uint32_t seed = a.Seed();
     const Face& kelt = a.Ctx->Kelt;
     Stone(out, 0, 0, w, h, seed);
-    Label(a.Ctx->Deco, out, w / 2.0f, 70, "Rules of the Game", 46, Label_Gold, 0);
+    Label(a.Ctx->Deco, out, w / 2.0f, 70, "Rules of the Game", 46, Gold, 0);
     Label(a.Ctx->Averia, out, w / 2.0f, 100, "Each rule makes the journey harder, and the treasure a little richer.",
           17, Dim_Gold, 0);
     for (int r = 0; r < 4; ++r) {
@@ -342,7 +332,7 @@ void Draw_Rules_Screen(const Gen_Args& a, Image& out) {
         int y0 = mark_y - 6, y1 = mark_y + 39;
         Inset(out, 100, mark_y - 6, 148, mark_y + 38, seed + uint32_t(r), Hex(0x1c1a17));
         Stroke_Rect(out, 99.5f, mark_y - 6.5f, 148.5f, mark_y + 38.5f, 1.5f, Bronze);
-        Label(kelt, out, 160, mark_y + 24.0f, Rule_Names[r], 19, Label_Gold);
+        Label(kelt, out, 160, mark_y + 24.0f, Rule_Names[r], 19, Gold);
         Inset(out, 392, y0 + 2, 1000, y1, seed + 10 + uint32_t(r), Hex(0x1e1b18));
         Label(a.Ctx->Averia, out, 404, y0 + 19.0f, Rule_Texts[r][0], 16, Hex(0xf0e4cc));
         Label(a.Ctx->Averia, out, 404, y0 + 38.0f, Rule_Texts[r][1], 16, Hex(0xf0e4cc));
@@ -353,15 +343,15 @@ void Draw_Rules_Screen(const Gen_Args& a, Image& out) {
         for (int x = 312; x < 372; ++x) out.Set(x, y, Hex(0x000000, 0.0f));
     for (int k = 0; k <= 4; ++k) {
         float y = 512.0f - 95 * k;
-        Stroke_Line(out, 300, y, 308, y, 2, Label_Gold);
-        Stroke_Line(out, 376, y, 384, y, 2, Label_Gold);
+        Stroke_Line(out, 300, y, 308, y, 2, Gold);
+        Stroke_Line(out, 376, y, 384, y, 2, Gold);
     }
     Label(kelt, out, 342, 588, "Easy", 17, Hex(0x90e090), 0);
     Label(kelt, out, 268, 138, "Hard", 17, Hex(0xff9060), 0);
     // Reset and continue.
     Button(out, 347, 651, 679, 726, seed + 20);
     Stroke_Rect(out, 347.5f, 651.5f, 678.5f, 725.5f, 1.5f, Bronze);
-    Label(kelt, out, 513, 698, "Reset to the usual rules", 22, Label_Gold, 0);
+    Label(kelt, out, 513, 698, "Reset to the usual rules", 22, Gold, 0);
     std::vector<float> arrow = {777, 525, 882, 525, 882, 503, 934, 555, 882, 607, 882, 587, 777, 587};
     Image plate(w, h);
     Fill_Polygon(plate, arrow, Hex(0xffffff));

@@ -18,18 +18,7 @@ using namespace style;
 
 constexpr float Pi = 3.14159265f;
 
-const Rgba Label_Gold = Hex(0xf0c870);
-const Rgba Dim_Gold = Hex(0xc8a060);
-
 // --- Shared pieces ----------------------------------------------------------
-
-// Text with a dark shadow, aligned left (-1), centred (0) or right (1) on x.
-void Label(const Face& face, Image& img, float x, float baseline, const std::string& text, float px,
-           const Rgba& colour = Label_Gold, int align = -1) {
-    float w = face.Width(text, px);
-    float left = align < 0 ? x : (align == 0 ? x - w / 2 : x - w);
-    Shadow_Text(face, img, left, baseline, text, px, colour);
-}
 
 // Gold corner pieces inside a frame: an L with a small diamond at its angle.
 void Corner_Pieces(Image& img, float x0, float y0, float x1, float y1, float len) {
@@ -89,13 +78,13 @@ void Small_Button(Image& img, int x0, int y0, int x1, int y1, uint32_t seed) {
 void Close_Mark(Image& img, float cx, float cy, float r) {
     Stroke_Line(img, cx - r, cy - r, cx + r, cy + r, 2.4f, Hex(0x000000, 0.6f));
     Stroke_Line(img, cx - r, cy + r, cx + r, cy - r, 2.4f, Hex(0x000000, 0.6f));
-    Stroke_Line(img, cx - r, cy - r - 1, cx + r, cy + r - 1, 2.0f, Label_Gold);
-    Stroke_Line(img, cx - r, cy + r - 1, cx + r, cy - r - 1, 2.0f, Label_Gold);
+    Stroke_Line(img, cx - r, cy - r - 1, cx + r, cy + r - 1, 2.0f, Gold);
+    Stroke_Line(img, cx - r, cy + r - 1, cx + r, cy - r - 1, 2.0f, Gold);
 }
 
 void Arrow_Mark(Image& img, float cx, float cy, float s, bool up) {
     float d = up ? -1.0f : 1.0f;
-    Fill_Polygon(img, {cx, cy + d * s, cx + s, cy - d * s * 0.6f, cx - s, cy - d * s * 0.6f}, Label_Gold);
+    Fill_Polygon(img, {cx, cy + d * s, cx + s, cy - d * s * 0.6f, cx - s, cy - d * s * 0.6f}, Gold);
 }
 
 // --- Message window and buttons -------------------------------------------------
@@ -222,7 +211,7 @@ bool Gen_Paperdoll(const Gen_Args& a, Image& out, std::string& error) {
     Draw_Over(out, lip, 1, 1);
     Draw_Over(out, fig, 0, 0);
     // Title.
-    Label(a.Ctx->Kelt, out, w / 2.0f, 28, "Equipment", 22, Label_Gold, 0);
+    Label(a.Ctx->Kelt, out, w / 2.0f, 28, "Equipment", 22, Gold, 0);
     for (int k = 0; k < 13; ++k) {
         const Doll_Slot& s = Doll_Slots[k];
         Slot_Well(out, s.X, s.Y, 50, seed + uint32_t(k) * 17);
@@ -233,8 +222,8 @@ bool Gen_Paperdoll(const Gen_Args& a, Image& out, std::string& error) {
     for (int n = 0; n < 2; ++n) {
         int x0 = n == 0 ? 9 : 174, x1 = x0 + 83;
         Small_Button(out, x0, 445, x1, 488, seed + 40 + uint32_t(n));
-        Label(a.Ctx->Averia_Bold, out, (x0 + x1) / 2.0f, 462, "Store", 13, Label_Gold, 0);
-        Label(a.Ctx->Averia_Bold, out, (x0 + x1) / 2.0f, 479, n == 0 ? "Config #1" : "Config #2", 13, Label_Gold, 0);
+        Label(a.Ctx->Averia_Bold, out, (x0 + x1) / 2.0f, 462, "Store", 13, Gold, 0);
+        Label(a.Ctx->Averia_Bold, out, (x0 + x1) / 2.0f, 479, n == 0 ? "Config #1" : "Config #2", 13, Gold, 0);
     }
     Trim(out, 0, 0, w, h, 4);
     return true;
@@ -348,15 +337,15 @@ bool Gen_Stats_Window(const Gen_Args& a, Image& out, std::string&) {
     for (int k = 0; k < 8; ++k) {
         float y = 70.0f + 20 * k;
         Inset(out, 179, int(y) - 1, 206, int(y) + 17, seed + 10 + uint32_t(k), Hex(0x181614));
-        Label(label, out, 173, y + 13, Attribute_Names[k], 13, Label_Gold, 1);
+        Label(label, out, 173, y + 13, Attribute_Names[k], 13, Gold, 1);
     }
     // A seal beside the attributes.
     Stroke_Circle(out, 242, 150, 22, 2.0f, Bronze);
     Stroke_Circle(out, 242, 150, 17, 1.0f, Hex(0xe0b060, 0.6f));
     Label(a.Ctx->Kelt, out, 242, 158, "K", 22, Dim_Gold, 0);
     // Combat figures and resistances.
-    Label(a.Ctx->Kelt, out, 72, 250, "Combat", 17, Label_Gold, 0);
-    Label(a.Ctx->Kelt, out, 216, 250, "Resistance", 17, Label_Gold, 0);
+    Label(a.Ctx->Kelt, out, 72, 250, "Combat", 17, Gold, 0);
+    Label(a.Ctx->Kelt, out, 216, 250, "Resistance", 17, Gold, 0);
     static const char* combat[4] = {"To-Hit", "Damage", "Armour", "Dmg Red."};
     static const char* resist[4] = {"Elemental", "Toxic", "Magic", "Disease"};
     for (int k = 0; k < 4; ++k) {
@@ -364,11 +353,11 @@ bool Gen_Stats_Window(const Gen_Args& a, Image& out, std::string&) {
         Inset(out, 100, int(y), 130, int(y) + 17, seed + 20 + uint32_t(k), Hex(0x181614));
         if (k == 1) Inset(out, 132, int(y), 155, int(y) + 17, seed + 30, Hex(0x181614));
         Inset(out, 225, int(y), 255, int(y) + 17, seed + 24 + uint32_t(k), Hex(0x181614));
-        Label(label, out, 96, y + 13, combat[k], 12, Label_Gold, 1);
-        Label(label, out, 221, y + 13, resist[k], 12, Label_Gold, 1);
+        Label(label, out, 96, y + 13, combat[k], 12, Gold, 1);
+        Label(label, out, 221, y + 13, resist[k], 12, Gold, 1);
     }
     // Skills: the list's recess, the scroll track and its arrows.
-    Label(a.Ctx->Kelt, out, 110, 338, "Skills", 17, Label_Gold, 0);
+    Label(a.Ctx->Kelt, out, 110, 338, "Skills", 17, Gold, 0);
     Text_Recess(out, 22, 343, 216, 502, seed + 40, false);
     Inset(out, 199, 359, 211, 485, seed + 41, Hex(0x0e0c0a));
     for (int k = 0; k < 2; ++k) {
@@ -417,8 +406,8 @@ bool Gen_Spell_Tablet(const Gen_Args& a, Image& out, std::string&) {
     Fill_Rect(out, 0, 0, float(w), 22, Hex(0x000000, 0.25f));
     Stroke_Line(out, 0, 22.5f, float(w), 22.5f, 1.0f, Bronze_Dark);
     Small_Button(out, 2, 2, 22, 21, seed + 1);
-    for (int k = 0; k < 3; ++k) Stroke_Line(out, 7, 7.5f + k * 4, 17, 7.5f + k * 4, 1.2f, Label_Gold);
-    Label(kelt, out, 150, 18, "Spell Book", 18, Label_Gold, 0);
+    for (int k = 0; k < 3; ++k) Stroke_Line(out, 7, 7.5f + k * 4, 17, 7.5f + k * 4, 1.2f, Gold);
+    Label(kelt, out, 150, 18, "Spell Book", 18, Gold, 0);
     Stroke_Line(out, 283.5f, 2, 283.5f, 21, 1.0f, Bronze_Dark);
     Label(a.Ctx->Averia_Bold, out, w - 30.0f, 16, "Close", 13, Dim_Gold, 1);
     Small_Button(out, w - 24, 2, w - 4, 21, seed + 2);
@@ -441,11 +430,11 @@ bool Gen_Spell_Tablet(const Gen_Args& a, Image& out, std::string&) {
         Stroke_Circle(out, cx, cy, 21.5f, 1.5f, Bronze);
         Glow(out, cx - 6, cy - 7, 16, Hex(0xffffff, 0.18f), 1.5f);
     }
-    Label(kelt, out, 398, 284, "Casting", 17, Label_Gold, 0);
-    Label(kelt, out, 398, 304, "Level", 17, Label_Gold, 0);
-    Fill_Polygon(out, {312, 289, 324, 281, 324, 297}, Label_Gold);
+    Label(kelt, out, 398, 284, "Casting", 17, Gold, 0);
+    Label(kelt, out, 398, 304, "Level", 17, Gold, 0);
+    Fill_Polygon(out, {312, 289, 324, 281, 324, 297}, Gold);
     // Quick keys on the right.
-    Label(kelt, out, 400, 46, "Quick Keys", 18, Label_Gold, 0);
+    Label(kelt, out, 400, 46, "Quick Keys", 18, Gold, 0);
     Text_Recess(out, 303, 53, w - 8, 259, seed + 6);
     for (int i = 1; i <= 10; ++i) {
         float y = 40.0f + 20 * i;
@@ -454,7 +443,7 @@ bool Gen_Spell_Tablet(const Gen_Args& a, Image& out, std::string&) {
     }
     // The ready button along the bottom.
     Small_Button(out, 4, 320, w - 4, h - 4, seed + 7);
-    Label(kelt, out, w / 2.0f, h - 10.0f, "Ready Spell", 20, Label_Gold, 0);
+    Label(kelt, out, w / 2.0f, h - 10.0f, "Ready Spell", 20, Gold, 0);
     Trim(out, 0, 0, w, h, 3);
     return true;
 }
@@ -493,7 +482,7 @@ bool Gen_Realm_Tabs(const Gen_Args& a, Image& out, std::string&) {
             for (int x = x0[k] + 3; x < x1[k] - 3; ++x)
                 out.Blend(x, y, Rgba{tint[k].R, tint[k].G, tint[k].B, up ? 0.25f : 0.08f});
         Stroke_Rect(out, x0[k] + 0.5f, top + 0.5f, x1[k] - 0.5f, h - 2.5f, 1.0f, up ? Hex(0xf0c060) : Bronze_Dark);
-        Label(a.Ctx->Kelt, out, (x0[k] + x1[k]) / 2.0f, top + 25.0f, names[k], 18, up ? Label_Gold : Hex(0x9a8a70), 0);
+        Label(a.Ctx->Kelt, out, (x0[k] + x1[k]) / 2.0f, top + 25.0f, names[k], 18, up ? Gold : Hex(0x9a8a70), 0);
     }
     return true;
 }
@@ -519,14 +508,14 @@ bool Gen_Gamestats(const Gen_Args& a, Image& out, std::string&) {
         "Time played:",      "Turns taken:",        "Days in the world:", "Largest blow dealt:",
         "Creatures slain:",  "Slain by arrows:",    "Slain by spells:",   "Slain by blunt force:",
         "Best lock opened:", "Best trap disarmed:", "Quests completed:",  "Secrets found:"};
-    for (int i = 0; i < 12; ++i) Label(f, out, 370, 34.0f + 19 * i + 14, stats[i], 15, Label_Gold, 1);
+    for (int i = 0; i < 12; ++i) Label(f, out, 370, 34.0f + 19 * i + 14, stats[i], 15, Gold, 1);
     Label(a.Ctx->Kelt, out, 512, 24, "Game Statistics", 18, Hex(0xfff0c0), 0);
     Label(a.Ctx->Kelt, out, 512, 287, "Challenges", 18, Hex(0xfff0c0), 0);
     static const char* challenges[13] = {
         "The True Thief",    "The True Mage",   "The True Warrior",    "The True Ranger", "The True Healer",
         "The Journeymaster", "The Untouchable", "The Alchemist",       "The Immaculate",  "The Wealthy",
         "The Slayer",        "The Pacifist",    "The Master of Skills"};
-    for (int i = 0; i < 13; ++i) Label(f, out, 368, 291.0f + 19 * i + 14, challenges[i], 15, Label_Gold, 1);
+    for (int i = 0; i < 13; ++i) Label(f, out, 368, 291.0f + 19 * i + 14, challenges[i], 15, Gold, 1);
     Label(a.Ctx->Averia, out, 512, py1 - 20.0f, "Click a challenge to read it. Press ESC to return.", 13, Dim_Gold, 0);
     return true;
 }

@@ -113,4 +113,11 @@ void Shadow_Text(const Face& face, Image& img, float x, float baseline, const st
     face.Draw(img, x, baseline, text, px, colour);
 }
 
+void Label(const Face& face, Image& img, float x, float baseline, const std::string& text, float px, const Rgba& colour,
+           int align) {
+    float w = face.Width(text, px);
+    float left = align < 0 ? x : (align == 0 ? x - w / 2 : x - w);
+    Shadow_Text(face, img, left, baseline, text, px, colour);
+}
+
 } // namespace content::style

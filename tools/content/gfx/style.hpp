@@ -15,6 +15,7 @@ inline const Rgba Recess = Hex(0x1c1a18);
 inline const Rgba Bronze = Hex(0xa8783c);
 inline const Rgba Bronze_Dark = Hex(0x5a3c1c);
 inline const Rgba Gold = Hex(0xf0c870);
+inline const Rgba Dim_Gold = Hex(0xc8a060);
 inline const Rgba Ink = Hex(0x1a1410);
 inline const Rgba Parchment = Hex(0xd8c49a);
 
@@ -34,5 +35,8 @@ bool Flare_Icon(Gfx_Context& ctx, Image& img, int n, float cx, float cy, float s
 // Text with a dark shadow under it.
 void Shadow_Text(const Face& face, Image& img, float x, float baseline, const std::string& text, float px,
                  const Rgba& colour);
+// Shadowed text aligned left (-1), centred (0) or right (1) on x.
+void Label(const Face& face, Image& img, float x, float baseline, const std::string& text, float px,
+           const Rgba& colour = Gold, int align = -1);
 
 } // namespace content::style
