@@ -40,28 +40,23 @@ std::string Find_Datapak() {
 // Opens the machine's window, sound and clock, or the headless ones. Returns
 // an exit status when that fails, 0 when ready.
 int Open_Machine(TMachine& m, const app::Options& opt) {
-    if (opt.Headless) {
-        auto input = std::make_unique<platform::Scripted_Input>();
-        if (!opt.Replay.empty()) {
-            std::string error;
-            auto text = m.Files.Read_Text(opt.Replay, &error);
-            if (!text) {
-                std::cerr << "kael3: --replay: cannot read " << opt.Replay << ": " << error << "\n";
-                return 2;
-            }
-            if (!input->Load_Replay(*text, &error)) {
-                std::cerr << "kael3: --replay: " << opt.Replay << ", " << error << "\n";
-                return 2;
-            }
-        }
-        m.Canvas = platform::Create_Recording_Canvas();
-        m.Input = std::move(input);
-        m.Clock = std::make_unique<platform::Manual_Clock>();
-    } else {
-        if (!opt.Replay.empty()) {
-            std::cerr << "kael3: --replay needs --headless\n";
+    std::unique_ptr<platform::Scripted_Input> replay;
+    if (opt.Headless || !opt.Replay.empty()) replay = std::make_unique<platform::Scripted_Input>();
+    if (!opt.Replay.empty()) {
+        std::string error;
+        auto text = m.Files.Read_Text(opt.Replay, &error);
+        if (!text) {
+            std::cerr << "kael3: --replay: cannot read " << opt.Replay << ": " << error << "\n";
             return 2;
         }
+        if (!replay->Load_Replay(*text, &error)) {
+            std::cerr << "kael3: --replay: " << opt.Replay << ", " << error << "\n";
+            return 2;
+        }
+    }
+    if (opt.Headless) {
+        m.Canvas = platform::Create_Recording_Canvas();
+    } else {
         if (!platform::Display_Available()) {
             std::cerr << "kael3: no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                          "Start it from a desktop session, or use --headless for tests.\n";
@@ -75,6 +70,13 @@ int Open_Machine(TMachine& m, const app::Options& opt) {
             std::cerr << "kael3: cannot open the game window: " << why << "\n";
             return 1;
         }
+    }
+    // A replay drives the game frame by frame on the manual clock, in the
+    // window too, so that its pictures come out the same on every run.
+    if (replay) {
+        m.Input = std::move(replay);
+        m.Clock = std::make_unique<platform::Manual_Clock>();
+    } else {
         m.Input = platform::Create_SDL_Input(*m.Canvas);
         m.Clock = std::make_unique<platform::Real_Clock>();
     }
