@@ -62,7 +62,10 @@ TEST(Regress, ReplaysEndInTheRecordedStateAndPicture) {
         ASSERT_EQ(r.Status, 0) << r.Output;
         std::ifstream got_in(json), want_in(golden + ".json");
         ASSERT_TRUE(want_in) << "no golden dump; record it with tests/regress/record.sh";
-        EXPECT_EQ(nlohmann::json::parse(got_in), nlohmann::json::parse(want_in));
+        auto got_dump = nlohmann::json::parse(got_in), want_dump = nlohmann::json::parse(want_in);
+        // The saved-games folder is a fresh temporary one on every run.
+        got_dump.erase("savepath"), want_dump.erase("savepath");
+        EXPECT_EQ(got_dump, want_dump);
         platform::Pixmap got, want;
         ASSERT_TRUE(Read_Png(png, got));
         ASSERT_TRUE(Read_Png(golden + ".png", want));
