@@ -87,7 +87,7 @@ struct TCore_State {
     } Harness;
 
     // The features above the rules; the game installs its own when assembled.
-    TSeam& Seam() { return *Seam_; }
+    TSeam& Seam() const { return *Seam_; }
     void Install_Seam(std::unique_ptr<TSeam> seam) { Seam_ = seam ? std::move(seam) : std::make_unique<TSeam>(); }
 
     // The image loaded at start-up under this file name, or null.

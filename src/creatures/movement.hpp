@@ -45,6 +45,11 @@ void Update_Creature_Movement(TCreatures_State& G);
 // glides the step and the player arrives when it is done (Glide_View).
 void Player_Walk_Frame(TCreatures_State& G);
 
+// One frame of the player's step: the view glides one tile toward the step's
+// direction while the player stays at his place on the screen; when the glide
+// is complete the view is moved on by the tile and the player arrives.
+void Glide_View(TCreatures_State& G);
+
 // The player's step is complete on new_tile: tile bits move, the surroundings
 // are checked, the area is charted, foraging is tried, and the round ends.
 void Player_Arrival(TCreatures_State& G, int new_tile);

@@ -27,10 +27,6 @@ int Tile_Is_Exposed(const TRender_State& G, int t);
 // screen behind them). Done once a game screen exists.
 void Install_Map_View(TRender_State& G);
 
-// One frame of the player's step: the view glides one tile toward the step's
-// direction while the player stays at his place on the screen; when the glide
-// is complete the view is moved on by the tile and the player arrives.
-void Glide_View(TRender_State& G);
 
 // The player's light from his light bits: colour and falloff.
 struct TEntity;
