@@ -3,7 +3,7 @@
 // step home or toward the player for the rest). Between phases the steps are
 // finished outside the timing, so each phase starts from idle creatures.
 
-#include "core/game.hpp"
+#include "session/game.hpp"
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
 #include "platform/audio.hpp"

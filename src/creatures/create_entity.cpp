@@ -1,14 +1,14 @@
 #include "creatures/create_entity.hpp"
 
-#include "core/game.hpp"
+#include "creatures/creatures_state.hpp"
 #include "core/pictures.hpp"
-#include "creatures/constants.hpp"
+#include "core/constants.hpp"
 #include "creatures/entity.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/system.hpp"
-#include "render/messages.hpp"
+#include "core/messages.hpp"
 
 #include <string>
 
@@ -117,7 +117,7 @@ void Fill_Entity_From_Row(TEntity& e, std::string_view row) {
     e.Script = Text_Or_None(text(39));
 }
 
-std::shared_ptr<TEntity> Create_Entity(TGame& G, int kind) {
+std::shared_ptr<TEntity> Create_Entity(TCreatures_State& G, int kind) {
     if (kind < CREATURE_KIND_MIN || kind > CREATURE_KIND_MAX) {
         Add_Message(G, "Creature kind " + std::to_string(kind) + " is outside 1..199 and was left out.", 2);
         return nullptr;
@@ -138,13 +138,13 @@ std::shared_ptr<TEntity> Create_Entity(TGame& G, int kind) {
     return e;
 }
 
-std::shared_ptr<TEntity> Create_Entity(TGame& G, int kind, int tile) {
+std::shared_ptr<TEntity> Create_Entity(TCreatures_State& G, int kind, int tile) {
     auto e = Create_Entity(G, kind);
     if (e) Place_Entity(G, *e, tile);
     return e;
 }
 
-void Place_Entity(TGame& G, TEntity& e, int tile) {
+void Place_Entity(TCreatures_State& G, TEntity& e, int tile) {
     e.Set_Tile(tile);
     e.HomeTile = tile;
     e.Dist_To_Player = int(Pixel_Distance(tile, G.Player->Tile));
@@ -159,7 +159,7 @@ void Place_Entity(TGame& G, TEntity& e, int tile) {
     if (Tile_In_Grid(tile) && size_t(tile) < G.Map_Tiles.size()) G.Map_Tiles[size_t(tile)].Set_Flag(TILE_OCCUPIED);
 }
 
-void Discard_Entity(TGame& G, const std::shared_ptr<TEntity>& e) {
+void Discard_Entity(TCreatures_State& G, const std::shared_ptr<TEntity>& e) {
     if (!e || !Tile_In_Grid(e->Tile) || size_t(e->Tile) >= G.Map_Tiles.size()) return;
     if (G.Player && G.Player.get() != e.get() && G.Player->Tile == e->Tile) return;
     for (const auto& other : G.Entity_List)
@@ -167,7 +167,7 @@ void Discard_Entity(TGame& G, const std::shared_ptr<TEntity>& e) {
     G.Map_Tiles[size_t(e->Tile)].Clear_Flag(TILE_OCCUPIED);
 }
 
-void Load_Creature_Sprite(TGame& G, const TEntity& e) {
+void Load_Creature_Sprite(TCreatures_State& G, const TEntity& e) {
     if (e.Sprite.empty() || e.ID < CREATURE_KIND_MIN || e.ID > CREATURE_KIND_MAX) return;
     auto& slot = G.Creature_Images[size_t(e.ID)];
     if (slot) return;

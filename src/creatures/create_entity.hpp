@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-struct TGame;
+struct TCreatures_State;
 struct TEntity;
 
 constexpr int ENTITY_TABLE_FIELDS = 39;
@@ -27,21 +27,21 @@ void Fill_Entity_From_Row(TEntity& e, std::string_view row);
 // tile gets the occupied bit); it is not added to Entity_List. Null when the
 // kind is outside 1..199 or has no row (a message names it). A missing table
 // or a sprite sheet that cannot be loaded ends the game (TGame_Exit).
-std::shared_ptr<TEntity> Create_Entity(TGame& G, int kind, int tile);
+std::shared_ptr<TEntity> Create_Entity(TCreatures_State& G, int kind, int tile);
 
 // The table row only, not placed anywhere (tile 0, no tile bits); place it
 // with Place_Entity. Null as above.
-std::shared_ptr<TEntity> Create_Entity(TGame& G, int kind);
+std::shared_ptr<TEntity> Create_Entity(TCreatures_State& G, int kind);
 
 // Puts a creature made from its row on a tile: position, home, distance to
 // the player, full health, idle, a random first frame, facing, area tiles and
 // the occupied bit of the tile.
-void Place_Entity(TGame& G, TEntity& e, int tile);
+void Place_Entity(TCreatures_State& G, TEntity& e, int tile);
 
 // A created creature that will not join Entity_List: frees its tile (the
 // occupied bit) unless someone else stands there.
-void Discard_Entity(TGame& G, const std::shared_ptr<TEntity>& e);
+void Discard_Entity(TCreatures_State& G, const std::shared_ptr<TEntity>& e);
 
 // Loads the creature's sheet into Creature_Images[ID] unless that slot holds
 // one already. A sheet that cannot be loaded ends the game with the notices.
-void Load_Creature_Sprite(TGame& G, const TEntity& e);
+void Load_Creature_Sprite(TCreatures_State& G, const TEntity& e);

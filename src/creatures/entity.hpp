@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-struct TGame;
+struct TCreatures_State;
 struct TTInfo;
 struct TSpell;
 
@@ -194,17 +194,17 @@ struct TEntity {
     // Turns to face a tile.
     void Face(int tile);
     // Starts a step in direction 1..8, no checks (a closed AreaTile does nothing). 1 when started.
-    int Approved_To_Walk(TGame& G, int dir);
+    int Approved_To_Walk(TCreatures_State& G, int dir);
     // One greedy step toward a tile. 1 when a step was started.
-    int FindPath(TGame& G, int target);
+    int FindPath(TCreatures_State& G, int target);
     // One step toward or away from a tile. follower: the follower step, which
     // also moves a creature of Mobility 3.
-    int MoveTowards(TGame& G, int tile, bool follower = false);
-    int MoveAway(TGame& G, int tile);
-    int MoveRandom(TGame& G);
-    int Move_From_Fire(TGame& G);
+    int MoveTowards(TCreatures_State& G, int tile, bool follower = false);
+    int MoveAway(TCreatures_State& G, int tile);
+    int MoveRandom(TCreatures_State& G);
+    int Move_From_Fire(TCreatures_State& G);
     // The player's walking step in direction 1..8.
-    int Player_Step(TGame& G, int dir);
+    int Player_Step(TCreatures_State& G, int dir);
 
     // Whether a large creature fits on tile t: 1 when none of its four
     // diagonal neighbours has a barrier (a neighbour outside the grid counts as one).
@@ -213,3 +213,9 @@ struct TEntity {
     // (Barrier 1 and 2 block), any other mode: every barrier blocks.
     static int Line_Blocked(const TMap_Tiles& tiles, int from, int to, int mode);
 };
+
+// The level the player's experience entitles him to; above Current_Level
+// while levels wait to be taken. Experience does not accrue yet.
+inline int Virtual_Level(const TEntity& player) {
+    return player.Current_Level;
+}

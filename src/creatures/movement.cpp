@@ -4,26 +4,21 @@
 
 #include "creatures/movement.hpp"
 
-#include "core/game.hpp"
+#include "creatures/creatures_state.hpp"
 #include "creatures/entity.hpp"
-#include "creatures/movement_hooks.hpp"
 
 #include <cmath>
 
 namespace {
 
-const TTile* Tile_At(const TMap_Tiles& tiles, int t) {
-    return t >= 0 && size_t(t) < tiles.size() ? &tiles[size_t(t)] : nullptr;
-}
-
 int Barrier_At(const TMap_Tiles& tiles, int t) {
-    const TTile* tile = Tile_At(tiles, t);
+    const TTile* tile = tiles.At(t);
     return tile ? tile->Barrier : 0;
 }
 
 // Tile 0 and tiles outside the grid are never walkable.
 int Clear_At(const TMap_Tiles& tiles, int t, int terrain) {
-    const TTile* tile = Tile_At(tiles, t);
+    const TTile* tile = tiles.At(t);
     return tile && t != 0 ? tile->ClearToMove(terrain) : 3;
 }
 
@@ -41,16 +36,16 @@ bool Common_Gate(TEntity& e, bool follower = false) {
 }
 
 // The splash a creature leaves on the tile it stands on.
-void Step_Splash(TGame& G, const TEntity& e, int tile) {
+void Step_Splash(TCreatures_State& G, const TEntity& e, int tile) {
     if (e.Has_Flag(EFLAG_IGNORES_TERRAIN)) return;
-    const TTile* t = Tile_At(G.Map_Tiles, tile);
+    const TTile* t = G.Map_Tiles.At(tile);
     if (!t) return;
     if (t->Base == 109)
-        Movement_FX(G, "Footsplash", tile, 2);
+        G.Seam().Create_FX("Footsplash", tile, 2);
     else if (t->Base == 110)
-        Movement_FX(G, "Footsplash", tile, 1);
+        G.Seam().Create_FX("Footsplash", tile, 1);
     else if (t->Base > 110)
-        Movement_FX(G, "Footsplash", tile, 0);
+        G.Seam().Create_FX("Footsplash", tile, 0);
 }
 
 } // namespace
@@ -76,7 +71,7 @@ bool Corner_Allows(const TMap_Tiles& tiles, const std::array<int, 9>& area, int 
     return true;
 }
 
-void Splash_On_Tile(TGame& G, const TEntity& e, int tile) {
+void Splash_On_Tile(TCreatures_State& G, const TEntity& e, int tile) {
     Step_Splash(G, e, tile);
 }
 
@@ -100,13 +95,13 @@ int TEntity::Room_For_Large_Creature(const TMap_Tiles& tiles, int t) {
     int odd = Tile_Row(t) % 2;
     for (int diagonal : {t + odd - 100, t + odd + 100, t + odd + 99, t + odd - 101}) {
         // A diagonal outside the grid counts as a barrier: the creature does not fit.
-        const TTile* tile = Tile_At(tiles, diagonal);
+        const TTile* tile = tiles.At(diagonal);
         if (!tile || !Tile_In_Grid(diagonal) || tile->Barrier > 0) return 0;
     }
     return 1;
 }
 
-int TEntity::Approved_To_Walk(TGame& G, int dir) {
+int TEntity::Approved_To_Walk(TCreatures_State& G, int dir) {
     if (dir < 1 || dir > 8) return 0;
     int to = AreaTile[size_t(dir)];
     if (to <= 0 || size_t(to) >= G.Map_Tiles.size()) return 0;
@@ -116,29 +111,29 @@ int TEntity::Approved_To_Walk(TGame& G, int dir) {
     ToY = Tile_Row(to);
     G.Map_Tiles[size_t(to)].Set_Flag(TILE_DESTINATION);
     Action = ACTION_WALK;
-    const TTile* here = Tile_At(G.Map_Tiles, Tile);
+    const TTile* here = G.Map_Tiles.At(Tile);
     bool splashed = false;
     if (!Has_Flag(EFLAG_IGNORES_TERRAIN) && here) {
         if (here->Base == 109 || here->Base == 110) {
-            Movement_FX(G, "Footsplash", Tile, 1);
+            G.Seam().Create_FX("Footsplash", Tile, 1);
             splashed = true;
         } else if (here->Base > 110) {
-            Movement_FX(G, "Footsplash", Tile, 0);
+            G.Seam().Create_FX("Footsplash", Tile, 0);
             splashed = true;
         }
     }
-    if (!splashed && !SND_WALK.empty()) Movement_Sound_At(G, SND_WALK, Tile);
+    if (!splashed && !SND_WALK.empty()) G.Seam().Sound_At(SND_WALK, Tile);
     return 1;
 }
 
-bool Creature_Step_Open(const TGame& G, const TEntity& e, int dir) {
+bool Creature_Step_Open(const TCreatures_State& G, const TEntity& e, int dir) {
     int t = e.AreaTile[size_t(dir)];
     if (t <= 0 || Clear_At(G.Map_Tiles, t, e.Terrain_Flag()) >= 2) return false;
     if (e.Is_Large() && !TEntity::Room_For_Large_Creature(G.Map_Tiles, t)) return false;
     return Corner_Allows(G.Map_Tiles, e.AreaTile, dir);
 }
 
-int TEntity::FindPath(TGame& G, int target) {
+int TEntity::FindPath(TCreatures_State& G, int target) {
     if (!Common_Gate(*this)) return 0;
     // The guarded area tiles serve both the choice and the step, so no
     // creature ever steps across the map border.
@@ -158,10 +153,10 @@ int TEntity::FindPath(TGame& G, int target) {
             if (!blocked && (d == DIR_N || d == DIR_S) && !Corner_Allows(tiles, AreaTile, d)) blocked = true;
             // A closed door: a creature that opens doors opens an unlocked one,
             // and passes next turn.
-            const TTile* door_tile = Tile_At(tiles, c);
+            const TTile* door_tile = tiles.At(c);
             if (blocked && door_tile && door_tile->Tile_Code == 5 && Has_Flag(EFLAG_OPENS_DOORS)) {
                 auto door = TTInfo::Get(G.Object_List, c);
-                if (door && door->Lock == 0) Movement_Open_Door(G, c);
+                if (door && door->Lock == 0) G.Seam().Open_Door(c);
             }
         }
         if (blocked) continue;
@@ -181,13 +176,13 @@ int TEntity::FindPath(TGame& G, int target) {
     G.Map_Tiles[size_t(to)].Set_Flag(TILE_DESTINATION);
     Action = ACTION_WALK;
     Step_Splash(G, *this, Tile);
-    const TTile* here = Tile_At(tiles, Tile);
+    const TTile* here = tiles.At(Tile);
     if (!Has_Flag(EFLAG_IGNORES_TERRAIN) && here && here->Base_Decal == 166)
-        Movement_Sound_At(G, "SFX_Disarm_Fail", Tile);
+        G.Seam().Sound_At("SFX_Disarm_Fail", Tile);
     return 1;
 }
 
-int TEntity::MoveTowards(TGame& G, int tile, bool follower) {
+int TEntity::MoveTowards(TCreatures_State& G, int tile, bool follower) {
     if (!Common_Gate(*this, follower)) return 0;
     UpdateZones();
     int direct = Direct_Direction(Tile, tile);
@@ -204,7 +199,7 @@ int TEntity::MoveTowards(TGame& G, int tile, bool follower) {
     return best_dir ? Approved_To_Walk(G, best_dir) : 0;
 }
 
-int TEntity::MoveAway(TGame& G, int tile) {
+int TEntity::MoveAway(TCreatures_State& G, int tile) {
     if (!Common_Gate(*this)) return 0;
     UpdateZones();
     int direct = Reverse_Direction(Direct_Direction(Tile, tile));
@@ -221,7 +216,7 @@ int TEntity::MoveAway(TGame& G, int tile) {
     return best_dir ? Approved_To_Walk(G, best_dir) : 0;
 }
 
-int TEntity::MoveRandom(TGame& G) {
+int TEntity::MoveRandom(TCreatures_State& G) {
     if (!Common_Gate(*this)) return 0;
     UpdateZones();
     const int terrain = Terrain_Flag();
@@ -236,7 +231,7 @@ int TEntity::MoveRandom(TGame& G) {
     return choice ? Approved_To_Walk(G, choice) : 0;
 }
 
-int TEntity::Move_From_Fire(TGame& G) {
+int TEntity::Move_From_Fire(TCreatures_State& G) {
     if (Action == ACTION_DYING || Action == ACTION_DEATH || Action == ACTION_HELD || Action == ACTION_FROZEN ||
         Action == ACTION_STUNNED || Mobility != MOBILITY_WALKS)
         return 0;

@@ -2,20 +2,15 @@
 // next tile and the arrival. The mover owns its old tile (bit 7) and the
 // destination stays reserved (bit 8) until the slide ends.
 
-#include "core/game.hpp"
+#include "creatures/creatures_state.hpp"
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
-#include "creatures/movement_hooks.hpp"
 #include "platform/clock.hpp"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-TTile* Tile_At(TMap_Tiles& tiles, int t) {
-    return t >= 0 && size_t(t) < tiles.size() ? &tiles[size_t(t)] : nullptr;
-}
 
 void Advance_Walk_Frame(TEntity& e, int tick) {
     bool advance;
@@ -77,18 +72,18 @@ bool Slide_Step(TEntity& e, float speed) {
     return done;
 }
 
-void Creature_Walk_Frame(TGame& G, TEntity& e) {
+void Creature_Walk_Frame(TCreatures_State& G, TEntity& e) {
     if (e.Action != ACTION_WALK) return;
     Advance_Walk_Frame(e, G.Clock.Ticks_60());
     if (e.Travel_Dir != 0) Slide_Step(e, e.MoveSpeed);
     if (e.Travel_Dir == 0) Creature_Arrival(G, e);
 }
 
-void Creature_Arrival(TGame& G, TEntity& e) {
-    if (TTile* old = Tile_At(G.Map_Tiles, e.Tile)) old->Clear_Flag(TILE_OCCUPIED);
+void Creature_Arrival(TCreatures_State& G, TEntity& e) {
+    if (TTile* old = G.Map_Tiles.At(e.Tile)) old->Clear_Flag(TILE_OCCUPIED);
     e.Set_Tile(Tile_Index(e.ToX, e.ToY));
     e.ToX = e.ToY = 0;
-    TTile* now = Tile_At(G.Map_Tiles, e.Tile);
+    TTile* now = G.Map_Tiles.At(e.Tile);
     if (now) {
         now->Set_Flag(TILE_OCCUPIED);
         now->Clear_Flag(TILE_DESTINATION);
@@ -100,11 +95,11 @@ void Creature_Arrival(TGame& G, TEntity& e) {
     // A pressure plate: its trap, then its script.
     auto plate = TTInfo::Get(G.Object_List, e.Tile);
     if (!plate) return;
-    if (plate->Trap != 0 && !e.Has_Flag(EFLAG_IGNORES_TERRAIN)) Movement_Spring_Trap(G, plate, e);
-    if (!plate->Script.empty() && plate->XT_FLAG != 0) Movement_Run_Script(G, plate->Script, plate->Tile, 0, 0);
+    if (plate->Trap != 0 && !e.Has_Flag(EFLAG_IGNORES_TERRAIN)) G.Seam().Spring_Trap(plate, e);
+    if (!plate->Script.empty() && plate->XT_FLAG != 0) G.Seam().Run_Script(plate->Script, plate->Tile, 0, 0);
 }
 
-void Update_Creature_Movement(TGame& G) {
+void Update_Creature_Movement(TCreatures_State& G) {
     // Arrivals may spring traps and run scripts that change the list: walk a
     // snapshot and skip creatures that left it.
     std::vector<std::shared_ptr<TEntity>> snapshot = G.Entity_List;
@@ -118,7 +113,7 @@ void Update_Creature_Movement(TGame& G) {
             int tile_code = 0;
             Creature_Walk_Frame(G, *e);
             if (e->Action != ACTION_WALK) {
-                if (const TTile* t = Tile_At(G.Map_Tiles, e->Tile)) tile_code = t->Tile_Code;
+                if (const TTile* t = G.Map_Tiles.At(e->Tile)) tile_code = t->Tile_Code;
                 if (tile_code == 14 || G.Entity_List.size() != before) list_changed = true;
             }
         } else if (e->Action == ACTION_IDLE) {

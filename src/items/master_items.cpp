@@ -1,6 +1,6 @@
 #include "items/master_items.hpp"
 
-#include "creatures/constants.hpp"
+#include "core/constants.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 //   rest of a centred line;
 // - the name tags "<pn>" and "<en>" of conversations and books.
 
-#include "render/messages.hpp"
+#include "core/messages.hpp"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,6 @@
 #include "items/item.hpp"
 #include "render/render_hover.hpp"
 #include "render/render_internal.hpp"
-#include "ui/command_hooks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -44,9 +43,9 @@ TRGB3 Developer_Colour(const TTile& t, TRGB3 c, float pulse) {
 
 // The tiles a sweeping weapon would strike around the pointer's tile, shown
 // while left Shift is held: up to 13, none when the weapon does not sweep.
-int Sweep_Tiles(TGame& G, std::array<int, 13>& out) {
+int Sweep_Tiles(TRender_State& G, std::array<int, 13>& out) {
     if (!G.Game_System.ForceAttack) return 0;
-    const TItem* weapon = Slot_Item(G, Weapon_Slot);
+    const TItem* weapon = G.Seam().Slot_Item(Weapon_Slot);
     if (!weapon) return 0;
     const int code = weapon->Bonus[0];
     if (code < 54) return 0;
@@ -70,7 +69,7 @@ struct TAmbient {
 } // namespace
 
 void Draw_Floor(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     const TSystem& S = G.Game_System;
     const TEntity& P = *G.Player;
@@ -86,7 +85,7 @@ void Draw_Floor(TFrame& F) {
     std::array<int, 13> sweep{};
     const int sweeping = Sweep_Tiles(G, sweep);
 
-    const bool sound = G.View.Hooks.Ambient_Sound && !G.Menu_Showing && P.Current_HP > 0 && P.Action != ACTION_DEATH;
+    const bool sound = G.Seam().Ambient_Sound_Wanted() && !G.Menu_Showing && P.Current_HP > 0 && P.Action != ACTION_DEATH;
     std::array<TAmbient, AMBIENT_SOUND_SLOTS> ambient{};
     const float atmosphere = float(S.GameOption[3]) / 100.0f;
 
@@ -139,7 +138,7 @@ void Draw_Floor(TFrame& F) {
     if (sound)
         for (int slot = 1; slot < AMBIENT_SOUND_SLOTS; ++slot)
             if (ambient[size_t(slot)].Volume >= 0.0f)
-                G.View.Hooks.Ambient_Sound(G, slot, ambient[size_t(slot)].Volume, ambient[size_t(slot)].Pan);
+                G.Seam().Ambient_Sound(slot, ambient[size_t(slot)].Volume, ambient[size_t(slot)].Pan);
 }
 
 void Draw_Player_Marker(TFrame& F) {

@@ -17,7 +17,7 @@ bool Pointer_Over(const TFrame& F, const platform::Image& image, int cell, float
 
 void Hover_Object_Test(TFrame& F, int tile, int code, int layer, const std::shared_ptr<platform::Image>& image,
                        int cell, float draw_x, float draw_y, int tile_x, int tile_y) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     TRender_View& V = G.View;
     if (!image || !F.Pointer_In_View) return;
     // Objects of these codes keep the hover against what is drawn in front of them.

@@ -3,7 +3,7 @@
 // geometry, the widened bounds, the pointer, the light sources in view and the
 // creatures by the cell they are drawn at.
 
-#include "core/game.hpp"
+#include "render/render_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 
@@ -45,7 +45,7 @@ struct TRender_Cache {
 namespace render {
 
 struct TFrame {
-    TGame& G;
+    TRender_State& G;
     platform::Canvas& C;
     TRender_Cache& Cache;
     int View_Col = 0, View_Row = 0;
@@ -63,7 +63,7 @@ struct TFrame {
     // The view cell at which the loop draws the player.
     int Player_Cell_C = Player_View_Col, Player_Cell_R = Player_View_Row;
 
-    TFrame(TGame& g, TRender_Cache& cache) : G(g), C(g.Canvas), Cache(cache) {}
+    TFrame(TRender_State& g, TRender_Cache& cache) : G(g), C(g.Canvas), Cache(cache) {}
 
     int Map_Col(int c) const { return View_Col + c; }
     int Map_Row(int r) const { return View_Row + r; }
@@ -103,8 +103,8 @@ void Draw_Panels(TFrame& F);           // render_panels.cpp
 // Draws the player (body, worn sheets, torch, glow) at the fixed place; render_player.cpp.
 void Draw_Player(TFrame& F, const TTile& tile);
 // The image of a resident picture by file name, or null.
-platform::Image* Picture(const TGame& G, const char* file);
-std::shared_ptr<platform::Image> Picture_Shared(const TGame& G, const char* file);
+platform::Image* Picture(const TRender_State& G, const char* file);
+std::shared_ptr<platform::Image> Picture_Shared(const TRender_State& G, const char* file);
 // Sets the canvas colour from a packed 0xRRGGBB shade.
 void Set_Shade(platform::Canvas& c, int shade);
 // Pixel-exact: is the pointer over an opaque pixel of this cell drawn at (x, y)?

@@ -51,7 +51,7 @@ TLight Light_Of(int bits, float x, float y) {
 } // namespace
 
 void Shade_And_Light_Tiles(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     TSystem& S = G.Game_System;
     const TEntity& P = *G.Player;
     TMap_Tiles& tiles = G.Map_Tiles;
@@ -60,8 +60,7 @@ void Shade_And_Light_Tiles(TFrame& F) {
     // Step 3: the base colour, and the lights in view (the 30th and later are ignored).
     int r0 = Channel(S.Map_Coloration, 16), g0 = Channel(S.Map_Coloration, 8), b0 = Channel(S.Map_Coloration, 0);
     if (Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) {
-        const TRender_Hooks& h = G.View.Hooks;
-        const int add = (h.Cloud_Darkener ? h.Cloud_Darkener(G) : 0) + (h.Lightning ? h.Lightning(G) : 0);
+        const int add = G.Seam().Cloud_Darkener() + G.Seam().Lightning();
         r0 += add, g0 += add, b0 += add;
     }
     r0 = Clamp_Channel(r0), g0 = Clamp_Channel(g0), b0 = Clamp_Channel(b0);

@@ -51,7 +51,7 @@ int Sprite_Cell(const TEntity& e) {
 }
 
 void Draw_Creature(TFrame& F, TEntity& e, const TTile& tile, int x, int y) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     if (e.Alignment != 1) G.Game_System.EntityNearPlayer = 1;
     const float sx = float(x) + e.Ent_Slide_X, sy = float(y) + e.Ent_Slide_Y;
@@ -120,7 +120,7 @@ void Draw_Blast_Ring(TFrame& F, TTile& t, int x, int y) {
 }
 
 void Draw_Object(TFrame& F, const TTile& t, int index, int x, int y) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     std::shared_ptr<platform::Image> image;
     int cell = 0, layer = 1;
@@ -129,8 +129,8 @@ void Draw_Object(TFrame& F, const TTile& t, int index, int x, int y) {
         image = Picture_Shared(G, "iso_obj.png"), cell = t.Obj - 1, dy -= 32;
     } else if (t.Obj >= 256 && t.Obj <= 415) {
         image = Picture_Shared(G, "iso_walls.png"), cell = t.Obj - 256, dy -= 64, layer = 2;
-    } else if (t.Obj >= 1000 && t.Obj <= 1003) {
-        image = G.Map_Display.Large_Object[size_t(t.Obj - 1000)], dy -= 32;
+    } else if (t.Obj >= LARGE_OBJECT_FIRST && t.Obj < LARGE_OBJECT_FIRST + LARGE_OBJECT_SLOTS) {
+        image = G.Map_Display.Large_Object[size_t(t.Obj - LARGE_OBJECT_FIRST)], dy -= 32;
     }
     if (!image) return;
     C.Draw_Image(*image, dx, dy, cell);
@@ -144,7 +144,7 @@ void Draw_Object(TFrame& F, const TTile& t, int index, int x, int y) {
 // The light of light-giving tiles: flames on sconces and braziers, fire,
 // glowing fungus, arcs and lamps.
 void Draw_Glow(TFrame& F, const TTile& t, int index, int x, int y) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     const float flicker = Flicker_Alpha(index, F.Ticks_10);
     auto glow = [&](const char* file, float cx, float cy, float alpha) {
@@ -191,13 +191,13 @@ void Draw_Glow(TFrame& F, const TTile& t, int index, int x, int y) {
 } // namespace
 
 void Draw_Objects(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     TMap_Tiles& tiles = G.Map_Tiles;
     if (tiles.size() < size_t(MAP_TILE_COUNT)) return;
     Place_Creatures(F);
     platform::Image* objdecals = Picture(G, "iso_objdecals.png");
-    const TRender_Hooks& hooks = G.View.Hooks;
+    TSeam& seam = G.Seam();
 
     for (int r = F.Top; r <= F.Bottom; ++r) {
         const int y = F.Tile_Y(r);
@@ -228,7 +228,7 @@ void Draw_Objects(TFrame& F) {
                 Set_Shade(C, t.Shader);
                 C.Draw_Image(*objdecals, float(ox), float(y - 64), t.Obj_Decal - 1);
             }
-            if (hooks.Draw_Tile_Effects) hooks.Draw_Tile_Effects(G, index, float(x), float(y));
+            seam.Draw_Tile_Effects(index, float(x), float(y));
             if (t.Light != 0) Draw_Glow(F, t, index, x, y);
         }
     }

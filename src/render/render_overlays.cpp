@@ -16,7 +16,7 @@ constexpr float Cloud_Drift_X = 0.25f, Cloud_Drift_Y = 0.125f;
 constexpr int Edge_Lines = 14;
 
 void Draw_Cloud_Shadow(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     const platform::Image* cloud = G.Map_Display.Cloud.get();
     if (!cloud || !Bit_Test(G.Map.Map_Flags, MAP_CLOUDS)) return;
     TMap_Header& h = G.Map;
@@ -36,7 +36,7 @@ void Draw_Cloud_Shadow(TFrame& F) {
 }
 
 void Draw_Fog(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     TSystem& S = G.Game_System;
     const platform::Image* fog = G.Map_Display.Fog.get();
     const bool foggy = fog && Bit_Test(G.Map.Map_Flags, MAP_FOG);
@@ -72,7 +72,7 @@ void Draw_Edges(TFrame& F) {
 } // namespace
 
 void Draw_Parallax(TFrame& F) {
-    const TGame& G = F.G;
+    const TRender_State& G = F.G;
     const platform::Image* picture = G.Map_Display.Parallax.get();
     if (!picture) return;
     // Half the speed of the ground, as the load places it.
@@ -83,12 +83,9 @@ void Draw_Parallax(TFrame& F) {
 }
 
 void Draw_Map_Overlays(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     Draw_Cloud_Shadow(F);
-    if (G.View.Hooks.Draw_Weather && Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) {
-        G.View.Hooks.Draw_Weather(G);
-        F.C.Reset_State();
-    }
+    if (Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS) && G.Seam().Draw_Weather()) F.C.Reset_State();
     Draw_Fog(F);
     Draw_Edges(F);
 }

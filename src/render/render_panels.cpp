@@ -5,7 +5,8 @@
 
 #include "platform/font.hpp"
 #include "platform/pixmap.hpp"
-#include "render/messages.hpp"
+#include "core/messages.hpp"
+#include "render/log_view.hpp"
 #include "render/render_internal.hpp"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ uint64_t Pixmap_Sum(const platform::Pixmap& p) {
 // The automap picture as a drawable image, remade when charting changed it or
 // another map was entered (and, as a safety net, when its pixels changed).
 const platform::Image* Automap_Image(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     TRender_Cache& cache = F.Cache;
     if (!G.Automap_Pixmap || G.Automap_Pixmap->Empty()) return nullptr;
     bool remake = G.View.Automap_Changed || !cache.Automap_Image || cache.Automap_Map != G.Map.Map_File_Name;
@@ -62,7 +63,7 @@ const platform::Image* Automap_Image(TFrame& F) {
 }
 
 void Draw_Day_Dial(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     if (G.Game_System.GameOption[9] <= 0 || !Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) return;
     platform::Canvas& C = F.C;
     if (platform::Image* dial = Picture(G, "sunmoon_dial.png")) C.Draw_Image(*dial, 289, -2);
@@ -85,7 +86,7 @@ void Draw_Compass(TFrame& F) {
 
 // Which menu-bar buttons show a window that is open (x of the button).
 void Draw_Active_Buttons(TFrame& F, const platform::Image& active) {
-    const TGame& G = F.G;
+    const TRender_State& G = F.G;
     const auto& w = G.Pointer.Windows;
     const struct {
         bool Open;
@@ -99,7 +100,7 @@ void Draw_Active_Buttons(TFrame& F, const platform::Image& active) {
 }
 
 void Draw_Menu_Bar(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     if (platform::Image* bar = Picture(G, "menu_bar.png"))
         for (int n = 0; n < Menu_Buttons; ++n)
@@ -126,7 +127,7 @@ void Draw_Menu_Bar(TFrame& F) {
 }
 
 void Draw_Torch_And_Level(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     if (Bit_Test(G.Player->Light, 1))
         if (platform::Image* flame = Picture(G, "torch_flame3.png")) {
@@ -144,7 +145,7 @@ void Draw_Torch_And_Level(TFrame& F) {
 }
 
 void Draw_Tooltip(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     const int zone = G.Pointer.Focus;
     if (zone < First_Menu_Zone || zone >= First_Menu_Zone + Menu_Buttons || !G.Fonts.Font_Main) return;
     platform::Canvas& C = F.C;
@@ -183,7 +184,7 @@ void Draw_Bar(TFrame& F, platform::Image& bars, int x, int y, int cell, float va
 }
 
 void Draw_Status_Bars(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     const TEntity& P = *G.Player;
     platform::Image* bars = Picture(G, "color_bars.png");
     if (!bars) return;
@@ -203,7 +204,7 @@ void Draw_Status_Bars(TFrame& F) {
 }
 
 void Draw_Status_Icons(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     const TEntity& P = *G.Player;
     platform::Image* icons = Picture(G, "status_icons.png");
     if (!icons) return;
@@ -221,7 +222,7 @@ void Draw_Status_Icons(TFrame& F) {
 }
 
 void Draw_Names(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     const TSystem& S = G.Game_System;
     if (G.Fonts.Font_Main) {
@@ -253,12 +254,12 @@ void Draw_Names(TFrame& F) {
 } // namespace
 
 void Draw_Automap_Panel(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     C.Set_Color(255, 255, 255);
     if (Bit_Test(G.Game_System.GUI_Mode, GUI_Quick_Travel_Bit)) {
         if (platform::Image* menu = Picture(G, "quicktravel_menu.png")) C.Draw_Image(*menu, Automap_X, Automap_Y);
-        if (G.View.Hooks.Draw_Quick_Travel_List) G.View.Hooks.Draw_Quick_Travel_List(G);
+        G.Seam().Draw_Quick_Travel_List();
         C.Reset_State();
         return;
     }
@@ -276,7 +277,7 @@ void Draw_Automap_Panel(TFrame& F) {
 }
 
 void Draw_Panels(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     C.Reset_State();
     Draw_Day_Dial(F);
@@ -296,10 +297,7 @@ void Draw_Panels(TFrame& F) {
     Draw_Message_Log(G);
     C.Reset_State();
     Draw_Names(F);
-    if (G.View.Hooks.Draw_Windows) {
-        G.View.Hooks.Draw_Windows(G);
-        C.Reset_State();
-    }
+    if (G.Seam().Draw_Windows()) C.Reset_State();
 }
 
 } // namespace render

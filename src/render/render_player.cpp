@@ -18,7 +18,7 @@ constexpr int Frames_Per_Direction = 27, Off_Hand_Frames = 20;
 constexpr int Light_Torch = 1, Light_Guiding_Orb = 6;
 
 // The body sheet of the player's sex, loaded once per sex.
-const platform::Image* Body_Sheet(TGame& G) {
+const platform::Image* Body_Sheet(TRender_State& G) {
     TPlayer_Look& look = G.View.Player_Look;
     const int sex = G.Player->Sex == 2 ? 2 : 1;
     if (look.Body_Sex == sex) return look.Body.get();
@@ -48,7 +48,7 @@ void Flame_Position(const platform::Image* torch, int cell, int facing, float x,
 } // namespace
 
 void Draw_Player(TFrame& F, const TTile& tile) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     platform::Canvas& C = F.C;
     const TEntity& P = *G.Player;
     const float x = float(Player_Screen_X + F.X_Offset), y = float(Player_Screen_Y);

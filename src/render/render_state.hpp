@@ -1,48 +1,21 @@
 #pragma once
-// What the map view shares with the rest of the game: the hooks through which
-// features that draw into the game screen (windows, effects, weather, sound)
-// plug in, the player's sheets, and the renderer's own memory between frames.
+// The map view's part of the game state: the player's sheets, the renderer's
+// own memory between frames, and what it found under the pointer. Features
+// that draw into the game screen (windows, effects, weather) reach it through
+// the seam.
+
+#include "pointer/pointer_state.hpp"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
-struct TGame;
-struct TEntity;
 
 namespace platform {
 class Image;
-}
-
-// Features that draw into the game screen or listen to it. An empty hook is a
-// feature that does not exist yet: nothing is drawn or heard for it.
-struct TRender_Hooks {
-    // The open windows over the map: inventory, equipment, statistics,
-    // container, spell book and alchemy mixer, in that order.
-    std::function<void(TGame&)> Draw_Windows;
-    // The quick-travel destinations in the automap box (GUI_Mode bit 4).
-    std::function<void(TGame&)> Draw_Quick_Travel_List;
-    // The description of the inventory or equipment slot under the pointer.
-    std::function<void(TGame&)> Draw_Item_Description;
-    // The visual effects, projectiles, particles and floating numbers that
-    // belong to a tile, drawn in the object pass after the tile's object decal;
-    // (x, y) is the tile's drawing position.
-    std::function<void(TGame&, int tile, float x, float y)> Draw_Tile_Effects;
-    // Weather over the map view (outdoor maps): the falling elements and the
-    // lightning. Drawn after the map, before the fog.
-    std::function<void(TGame&)> Draw_Weather;
-    // The weather's darkening of every tile (0 or negative) and its lightning
-    // flash (0 or 255) this frame.
-    std::function<int(const TGame&)> Cloud_Darkener;
-    std::function<int(const TGame&)> Lightning;
-    // A placed sound source (slot 1 to 19) should play at this volume (0 to 1)
-    // and pan (-1 left to 1 right); called once a frame per slot in view.
-    std::function<void(TGame&, int slot, float volume, float pan)> Ambient_Sound;
-    // The MaxVal of a spell of the spell table by name, for the god-mode
-    // rating; 0 when unknown.
-    std::function<float(const TGame&, const std::string&)> Spell_MaxVal;
-};
+class Pixmap;
+} // namespace platform
 
 // The worn-equipment sheets over the player's body, in drawing order.
 enum TOverlay_Slot : int {
@@ -70,7 +43,6 @@ struct TRender_Cache; // the renderer's reusable buffers (render_internal.hpp)
 
 // The map view's state that lives from one frame to the next.
 struct TRender_View {
-    TRender_Hooks Hooks;
     TPlayer_Look Player_Look;
 
     // What drew the hovered map object and the hovered creature this frame,
@@ -89,4 +61,22 @@ struct TRender_View {
     bool Player_Petrified = false;
 
     std::shared_ptr<TRender_Cache> Cache;
+};
+
+struct TRender_State : TPointer_State {
+    explicit TRender_State(const TPlatform& p);
+    ~TRender_State() override;
+
+    std::unique_ptr<platform::Pixmap> Mouse_Map;
+
+    // The rest of what the renderer finds under the pointer each frame, and
+    // the hit shake and the menu-bar flashes it shows.
+    int Hover_Object_X = 0, Hover_Object_Y = 0; // drawing position of the Bash_Tile object
+    int Hover_Object_Layer = 0;                 // 1 object layer, 2 wall or decal layer
+    std::array<int, 2> Hit_Marker{};            // tile of the map object hit last, 60 Hz tick of the hit
+    std::array<float, 14> Button_Flash{};       // menu-bar buttons 0 (torch) to 13 flash while above 0
+    TRender_View View;
+    // Draws the screen behind a modal window (message boxes): the game screen,
+    // or the menu that owns the display. Set by whoever owns the display.
+    std::function<void()> Draw_Background;
 };

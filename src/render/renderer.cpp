@@ -10,12 +10,12 @@
 
 namespace render {
 
-platform::Image* Picture(const TGame& G, const char* file) {
+platform::Image* Picture(const TRender_State& G, const char* file) {
     auto it = G.Images.find(file);
     return it == G.Images.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<platform::Image> Picture_Shared(const TGame& G, const char* file) {
+std::shared_ptr<platform::Image> Picture_Shared(const TRender_State& G, const char* file) {
     auto it = G.Images.find(file);
     return it == G.Images.end() ? nullptr : it->second;
 }
@@ -43,7 +43,7 @@ bool Has_West(int d) {
 
 // Step 1: the view, the bounds widened toward the player's step, the pointer.
 void Begin_Frame(TFrame& F) {
-    TGame& G = F.G;
+    TRender_State& G = F.G;
     const TSystem& S = G.Game_System;
     const TMap_Display& d = G.Map_Display;
     const TEntity& P = *G.Player;
@@ -84,7 +84,7 @@ void Begin_Frame(TFrame& F) {
     }
 }
 
-void Clear_Hover(TGame& G) {
+void Clear_Hover(TRender_State& G) {
     G.Game_System.EntityNearPlayer = 0;
     G.Bash_Tile = 0;
     G.Hover_Entity.reset();
@@ -98,7 +98,7 @@ void Clear_Hover(TGame& G) {
 
 } // namespace render
 
-void Render_Screen(TGame& G) {
+void Render_Screen(TRender_State& G) {
     using namespace render;
     TRender_View& V = G.View;
     if (!V.Cache) V.Cache = std::make_shared<TRender_Cache>();
@@ -114,7 +114,7 @@ void Render_Screen(TGame& G) {
         cache.Scene = scene;
         cache.Scene_Map = G.Map.Map_File_Name;
     }
-    // 1.
+    // A clean frame: nothing hovered yet, a black screen.
     Clear_Hover(G);
     C.Reset_Viewport();
     C.Reset_State();
@@ -122,11 +122,10 @@ void Render_Screen(TGame& G) {
     C.Cls();
     TFrame F(G, cache);
     Begin_Frame(F);
-    // 2.
+    // The automap box, then the light of every tile in view.
     Draw_Automap_Panel(F);
-    // 3-4.
     Shade_And_Light_Tiles(F);
-    // 5-8 inside the map view; the parallax lies far below the floor.
+    // The map view, clipped to its area; the parallax lies far below the floor.
     C.Set_Viewport(0, 0, View_Width, View_Height);
     Draw_Parallax(F);
     Draw_Floor(F);
@@ -134,7 +133,7 @@ void Render_Screen(TGame& G) {
     Draw_Objects(F);
     Draw_Map_Overlays(F);
     C.Reset_Viewport();
-    // 9.
+    // The frame of panels around the view.
     Draw_Panels(F);
     C.Reset_State();
 
@@ -142,7 +141,7 @@ void Render_Screen(TGame& G) {
     S.RendXOffset = int(0.8f * float(S.RendXOffset));
 }
 
-void Install_Map_View(TGame& G) {
+void Install_Map_View(TRender_State& G) {
     G.Pointer.Screen_To_Tile = [&G](int x, int y) { return Screen_To_Tile(G, x, y); };
     G.Draw_Background = [&G] { Render_Screen(G); };
 }

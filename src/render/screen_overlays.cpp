@@ -9,8 +9,7 @@
 #include "platform/image.hpp"
 #include "render/render_internal.hpp"
 #include "render/renderer.hpp"
-#include "ui/command_hooks.hpp"
-#include "ui/pointer.hpp"
+#include "pointer/pointer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,7 @@ void Shadowed_Text(platform::Canvas& c, const std::string& text, int x, int y) {
     c.Draw_Text(text, float(x), float(y));
 }
 
-void Draw_Object_Highlight(TGame& G) {
+void Draw_Object_Highlight(TRender_State& G) {
     platform::Canvas& c = G.Canvas;
     const TRender_View& V = G.View;
     if (G.Bash_Tile == 0 || !V.Hover_Object_Image) return;
@@ -48,7 +47,7 @@ void Draw_Object_Highlight(TGame& G) {
     c.Set_Color(255, 255, 255);
 }
 
-void Draw_Creature_Highlight(TGame& G, const TEntity& e) {
+void Draw_Creature_Highlight(TRender_State& G, const TEntity& e) {
     if (e.ID < 0 || size_t(e.ID) >= G.Creature_Images.size() || !G.Creature_Images[size_t(e.ID)]) return;
     platform::Canvas& c = G.Canvas;
     c.Set_Blend(platform::Blend_Mode::Additive);
@@ -73,14 +72,13 @@ const char* Challenge_Label(float d) {
 
 // How hard the hovered creature is for the player: shown only when both
 // sides can hurt each other (a zero divisor shows nothing).
-void Draw_God_Rating(TGame& G, const TEntity& e) {
+void Draw_God_Rating(TRender_State& G, const TEntity& e) {
     const TEntity& P = *G.Player;
     const TSystem& S = G.Game_System;
     float a_divisor = float(P.NET_DAMAGE) * float(3 * P.NET_TOHIT - 2 * e.NET_AR + 50) * 0.007f;
     const int slot = S.SelectQuickSpell;
     if (slot >= 1 && slot <= 10 && !P.Readied_Spell[size_t(slot)].empty()) {
-        const auto& hook = G.View.Hooks.Spell_MaxVal;
-        const float max_val = hook ? hook(G, P.Readied_Spell[size_t(slot)]) : 0.0f;
+        const float max_val = G.Seam().Spell_MaxVal(P.Readied_Spell[size_t(slot)]);
         a_divisor = max_val * float(P.Readied_Spell_Level[size_t(slot)]);
     }
     const float b_divisor = float(e.NET_DAMAGE) * float(3 * e.NET_TOHIT - 2 * P.NET_AR + 50) * 0.01f;
@@ -93,7 +91,7 @@ void Draw_God_Rating(TGame& G, const TEntity& e) {
     Shadowed_Text(c, text, G.Pointer.X + 18, G.Pointer.Y - 18);
 }
 
-void Draw_Tab_Information(TGame& G) {
+void Draw_Tab_Information(TRender_State& G) {
     platform::Canvas& c = G.Canvas;
     const TEntity& P = *G.Player;
     const int t = G.Pointer.Tile;
@@ -119,12 +117,12 @@ void Draw_Tab_Information(TGame& G) {
 
 } // namespace
 
-void Draw_Screen_Overlays(TGame& G) {
+void Draw_Screen_Overlays(TRender_State& G) {
     platform::Canvas& c = G.Canvas;
     const TSystem& S = G.Game_System;
     c.Reset_State();
     // 1. The hovered slot's item.
-    if (G.View.Hooks.Draw_Item_Description) G.View.Hooks.Draw_Item_Description(G);
+    G.Seam().Draw_Item_Description();
     // 3-4. The hovered object and creature, lit up.
     Draw_Object_Highlight(G);
     auto creature = G.Hover_Entity.lock();
@@ -133,16 +131,15 @@ void Draw_Screen_Overlays(TGame& G) {
     TPointer_Hover hover;
     hover.Creature = creature.get();
     hover.Bash_Tile = G.Bash_Tile;
-    if (const TItem* weapon = Slot_Item(G, Weapon_Slot)) {
+    if (const TItem* weapon = G.Seam().Slot_Item(Weapon_Slot)) {
         hover.Weapon_Skill_Req = weapon->Skill_Req;
         hover.Weapon_Quantity = weapon->Quantity;
     }
-    if (const TItem* quiver = Slot_Item(G, Quiver_Slot)) hover.Quiver_Quantity = quiver->Quantity;
+    if (const TItem* quiver = G.Seam().Slot_Item(Quiver_Slot)) hover.Quiver_Quantity = quiver->Quantity;
     Update_Pointer_Style(G, hover);
     c.Reset_State();
-    // 5.
+    // The challenge rating of the hovered creature in god mode, then the Tab display.
     if (S.GodMode && creature) Draw_God_Rating(G, *creature);
-    // 6.
     if (S.CntlKey == 9) Draw_Tab_Information(G);
     c.Reset_State();
 }

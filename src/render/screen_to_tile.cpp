@@ -1,10 +1,9 @@
 // Picking: a screen pixel to the map tile whose diamond holds it, by the mouse
 // map picture; and whether weather reaches a tile.
 
-#include "core/game.hpp"
+#include "render/render_state.hpp"
 #include "platform/pixmap.hpp"
 #include "render/renderer.hpp"
-#include "ui/command_hooks.hpp"
 
 #include <algorithm>
 
@@ -17,7 +16,7 @@ int Floor_Div(int a, int b) {
 
 // The red of the mouse map at a pixel of the 64 x 32 cell; without the
 // picture, the same diamond worked out by hand.
-int Mouse_Map_Red(const TGame& G, int mx, int my) {
+int Mouse_Map_Red(const TRender_State& G, int mx, int my) {
     if (G.Mouse_Map && G.Mouse_Map->Inside(mx, my)) return int((G.Mouse_Map->Get(mx, my) >> 16) & 0xFF);
     if (std::abs(2 * mx - 63) + 2 * std::abs(2 * my - 31) < 64) return 255;
     return mx < 32 ? (my < 16 ? 50 : 200) : (my < 16 ? 100 : 150);
@@ -25,7 +24,7 @@ int Mouse_Map_Red(const TGame& G, int mx, int my) {
 
 } // namespace
 
-int Screen_To_Tile(const TGame& G, int x, int y) {
+int Screen_To_Tile(const TRender_State& G, int x, int y) {
     const TMap_Display& d = G.Map_Display;
     // Floor division throughout: the corner triangles left of x 32 belong to
     // column -1 of the cell grid, not 0.
@@ -54,9 +53,9 @@ int Screen_To_Tile(const TGame& G, int x, int y) {
     return int(std::clamp<long long>(t, 0, MAP_TILE_COUNT - 1));
 }
 
-int Tile_Is_Exposed(const TGame& G, int t) {
+int Tile_Is_Exposed(const TRender_State& G, int t) {
     if (!Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) return 0;
-    const int weather = Weather_Event(G);
+    const int weather = G.Seam().Weather_Event();
     if (weather == 0 || weather == 3) return 0;
     if (!Tile_In_Grid(t) || size_t(t) >= G.Map_Tiles.size()) return 0;
     const int base = G.Map_Tiles[size_t(t)].Base;

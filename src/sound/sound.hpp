@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct TGame;
+struct TSound_State;
 
 // Plays a sound effect of the sound folder ("sfx_key_punch"). Silent for now.
-void Play_Sound(TGame& G, const std::string& name);
+void Play_Sound(TSound_State& G, const std::string& name);

@@ -2,9 +2,9 @@
 // The player's commands: what each click, held button and key means, in the
 // order the game loop hands them over. Each frame turns the input into at most
 // one player action; the actions themselves belong to their features
-// (command_hooks.hpp).
+// (reached through the seam, core/seam.hpp).
 
-struct TGame;
+struct TUi_State;
 
 // Pointer zones the commands handle.
 constexpr int ZONE_MAP = 1, ZONE_LOG_UP = 2, ZONE_LOG_DOWN = 3, ZONE_BACKPACK = 7, ZONE_TORCH = 12, ZONE_INVENTORY = 13,
@@ -22,31 +22,31 @@ constexpr int COMBAT_NORMAL = 0, COMBAT_POWER = 1, COMBAT_FINESSE = 2, COMBAT_PA
 
 // The inventory slot under the pointer this frame (Hovered_Slot); after the
 // pointer is updated.
-void Update_Hovered_Slot(TGame& G);
+void Update_Hovered_Slot(TUi_State& G);
 // The slot for a pointer zone and position, given the backpack's corner; 0 for none.
 int Slot_Under_Pointer(int zone, int x, int y, int window_x, int window_y);
 
 // The player's clicks: left click, held left button, right click and middle
 // click, in that order. The game loop calls it in the player's phase while
 // the player is neither paralysed nor stunned.
-void Player_Input(TGame& G);
+void Player_Input(TUi_State& G);
 
 // The walk lock's step toward the pointer, every frame while it is on.
-void Walk_Lock_Step(TGame& G);
+void Walk_Lock_Step(TUi_State& G);
 
 // The keyboard: walking and command keys (skipped while paralysed or stunned),
 // then the keys that work in every state, the function keys, the developer
 // keys and the menu bar.
-void Keyboard_Commands(TGame& G);
+void Keyboard_Commands(TUi_State& G);
 
 // The menu bar, automap, equipment-window buttons, status icons, the torch
 // and journal right-clicks and the log's wheel. Nothing over the map. Returns 0.
-int Menu_Click(TGame& G);
+int Menu_Click(TUi_State& G);
 // A click on a zone made by a key: the zone and M1 set, Menu_Click, both back to 0.
-void Simulated_Click(TGame& G, int zone);
+void Simulated_Click(TUi_State& G, int zone);
 
 // 1 while the player or any creature is in the middle of an action.
-int Action_In_Progress(const TGame& G);
+int Action_In_Progress(const TUi_State& G);
 
 // The combat-mode cycle of the button and the key.
-void Cycle_Combat_Mode(TGame& G);
+void Cycle_Combat_Mode(TUi_State& G);

@@ -1,14 +1,13 @@
 // The developer console: one line typed a character a frame, run as a script
 // command at the player's tile.
 
-#include "core/game.hpp"
-#include "core/xflip.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
-#include "render/messages.hpp"
-#include "ui/command_hooks.hpp"
+#include "core/messages.hpp"
 #include "ui/keys.hpp"
 
 #include <string>
@@ -16,7 +15,7 @@
 
 namespace {
 
-void Draw_Console(TGame& G, const std::string& line) {
+void Draw_Console(TUi_State& G, const std::string& line) {
     platform::Canvas& c = G.Canvas;
     if (G.Draw_Background) G.Draw_Background();
     c.Reset_State();
@@ -31,7 +30,7 @@ void Draw_Console(TGame& G, const std::string& line) {
 
 } // namespace
 
-void Developer_Console(TGame& G) {
+void Developer_Console(TUi_State& G) {
     namespace Key = platform::Key;
     TSystem& S = G.Game_System;
     G.Input.Flush_Keys();
@@ -46,7 +45,7 @@ void Developer_Console(TGame& G) {
             Add_Message(G, ">> " + line, 5);
             if (!line.empty()) {
                 G.Console_Last = line;
-                if (line != "exit") Run_Script(G, line, G.Player->Tile, 0, 1);
+                if (line != "exit") G.Seam().Run_Script(line, G.Player->Tile, 0, 1);
                 break;
             }
         } else if (k == 27) {
@@ -77,7 +76,7 @@ std::string Where(int t) {
 
 } // namespace
 
-void Draw_Developer_Tactical(TGame& G) {
+void Draw_Developer_Tactical(TUi_State& G) {
     const TSystem& S = G.Game_System;
     const TEntity& P = *G.Player;
     platform::Canvas& c = G.Canvas;

@@ -1,7 +1,7 @@
 #include "ui/help_screens.hpp"
 
-#include "core/game.hpp"
-#include "core/xflip.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -9,9 +9,9 @@
 #include "platform/image.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
-#include "render/message_box.hpp"
-#include "render/messages.hpp"
-#include "ui/command_hooks.hpp"
+#include "ui/message_box.hpp"
+#include "core/messages.hpp"
+#include "render/log_view.hpp"
 #include "core/pictures.hpp"
 
 #include <algorithm>
@@ -113,11 +113,11 @@ std::string Playing_Tip(const TSystem& S, int n) {
 
 namespace {
 
-void Draw_Game(TGame& G) {
+void Draw_Game(TUi_State& G) {
     if (G.Draw_Background) G.Draw_Background();
 }
 
-void Draw_Shortcuts(TGame& G, const std::vector<TShortcut_Row>& rows) {
+void Draw_Shortcuts(TUi_State& G, const std::vector<TShortcut_Row>& rows) {
     platform::Canvas& c = G.Canvas;
     Draw_Game(G);
     c.Reset_State();
@@ -148,7 +148,7 @@ bool Any_Button(const TPointer& P) {
 
 } // namespace
 
-void Show_Shortcuts(TGame& G) {
+void Show_Shortcuts(TUi_State& G) {
     TSystem& S = G.Game_System;
     G.Input.Flush_Keys();
     S.KeyPress = 0;
@@ -167,7 +167,7 @@ void Show_Shortcuts(TGame& G) {
     G.Pointer.ClearMouse(G);
 }
 
-void Show_Tips(TGame& G) {
+void Show_Tips(TUi_State& G) {
     TSystem& S = G.Game_System;
     G.Input.Flush_Keys();
     S.KeyPress = 0;
@@ -208,7 +208,7 @@ bool Plain_Name(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
 }
 
-std::string Read_Challenges(TGame& G) {
+std::string Read_Challenges(TUi_State& G) {
     const std::string& language = G.Game_System.Language;
     if (language != "english" && Plain_Name(language))
         if (auto text = G.Files.Read_Text(G.Data_Path + language + "/challenges.txt")) return *text;
@@ -239,7 +239,7 @@ struct TStats_Screen {
     float Arrows = 0, Spells = 0, Crushing = 0;
 };
 
-void Draw_Game_Stats(TGame& G, TStats_Screen& s) {
+void Draw_Game_Stats(TUi_State& G, TStats_Screen& s) {
     const TSystem& S = G.Game_System;
     platform::Canvas& c = G.Canvas;
     c.Reset_State();
@@ -263,8 +263,8 @@ void Draw_Game_Stats(TGame& G, TStats_Screen& s) {
         std::to_string(S.GameStats[3]),
         std::to_string(S.GameStats[4]),
         std::to_string(S.GameStats[5]),
-        quoted(S.GameStats[6], Lock_Text(S.GameStats[6])),
-        quoted(S.GameStats[7], Trap_Name(S.GameStats[7])),
+        quoted(S.GameStats[6], G.Seam().Lock_Text(S.GameStats[6])),
+        quoted(S.GameStats[7], G.Seam().Trap_Name(S.GameStats[7])),
         std::to_string(S.GameStats[8]),
         std::to_string(S.GameStats[9]) + " / 30",
     };
@@ -278,7 +278,7 @@ void Draw_Game_Stats(TGame& G, TStats_Screen& s) {
         for (size_t i = 0; i + 3 < dna.size(); i += 4) {
             const int y = 297 + 20 * int(i / 4);
             const int dest = dna[i] - 64, level = dna[i + 1] - 64, hours = dna[i + 2] - 64, fifths = dna[i + 3] - 64;
-            c.Draw_Text(Quick_Travel_Name(dest - 1), 420, float(y));
+            c.Draw_Text(G.Seam().Quick_Travel_Name(dest - 1), 420, float(y));
             c.Draw_Text("Lev: " + std::to_string(level) + ", Time: " + std::to_string(hours) + "h" +
                             std::to_string(5 * fifths) + "m",
                         525, float(y));
@@ -302,7 +302,7 @@ void Draw_Game_Stats(TGame& G, TStats_Screen& s) {
 
 } // namespace
 
-void Show_Game_Stats(TGame& G) {
+void Show_Game_Stats(TUi_State& G) {
     TSystem& S = G.Game_System;
     if (S.Quest[103] == 0) {
         Message_Box(G,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct TGame;
+struct TUi_State;
 struct TSystem;
 
 // How a key binding is shown: its character, or "Tab", "Enter", "Space".
@@ -21,9 +21,9 @@ std::vector<TShortcut_Row> Shortcut_Rows(const TSystem& S);
 std::string Playing_Tip(const TSystem& S, int n);
 constexpr int PLAYING_TIPS = 21;
 
-void Show_Shortcuts(TGame& G);
-void Show_Tips(TGame& G);
-void Show_Game_Stats(TGame& G);
+void Show_Shortcuts(TUi_State& G);
+void Show_Tips(TUi_State& G);
+void Show_Game_Stats(TUi_State& G);
 
 // The lines of challenge section `row` (0 to 12) of the challenges text, with
 // their colours: the title line in 5, the others in 3 with "- " before them.

@@ -1,14 +1,14 @@
 // The menu bar under the map, the automap, the equipment window's buttons and
 // the status icons.
 
-#include "core/game.hpp"
-#include "core/turns.hpp"
-#include "core/xflip.hpp"
+#include "ui/ui_state.hpp"
+#include "turns/turns.hpp"
+#include "ui/xflip.hpp"
 #include "items/item.hpp"
-#include "render/message_box.hpp"
-#include "render/messages.hpp"
+#include "ui/message_box.hpp"
+#include "core/messages.hpp"
+#include "render/log_view.hpp"
 #include "sound/sound.hpp"
-#include "ui/command_hooks.hpp"
 #include "ui/commands.hpp"
 #include "ui/help_screens.hpp"
 
@@ -20,27 +20,27 @@ namespace {
 constexpr int SLOT_SHIELD = 92, SLOT_WEAPON = 86;
 constexpr int LIGHT_TORCH = 1; // Light bit of a burning torch
 
-bool Options_Requested(const TGame& G) {
+bool Options_Requested(const TUi_State& G) {
     return Bit_Test(G.Game_System.GUI_Mode, GUI_OPTIONS);
 }
 
 // A lantern or a shield in the off hand leaves no hand for a torch.
-bool Hand_Full_For_Torch(TGame& G) {
-    const TItem* off = Slot_Item(G, SLOT_SHIELD);
+bool Hand_Full_For_Torch(TUi_State& G) {
+    const TItem* off = G.Seam().Slot_Item(SLOT_SHIELD);
     if (!off) return false;
     Add_Message(G,
                 off->Description == "Lantern" ? "You cannot equip a torch while holding a lantern."
                                               : "You cannot equip a torch while holding a shield.",
                 1);
-    Deny_Sound(G);
+    G.Seam().Deny_Sound();
     return true;
 }
 
 // The torch button: lighting may fail in wind and rain, and an attempt costs a round.
-void Torch_Button(TGame& G) {
-    if (!Inventory_Connected()) return;
+void Torch_Button(TUi_State& G) {
+    if (!G.Seam().Inventory_Connected()) return;
     TEntity& P = *G.Player;
-    if (Torches(G) <= 0) {
+    if (G.Seam().Torches() <= 0) {
         Add_Message(G,
                     "You have no torches in your inventory. You can take torches from walls, find them in chests or "
                     "cabinets, or purchase them from vendors.",
@@ -50,19 +50,19 @@ void Torch_Button(TGame& G) {
     }
     if (Hand_Full_For_Torch(G)) return;
     if (Bit_Test(P.Light, LIGHT_TORCH)) {
-        TorchOff(G);
+        G.Seam().TorchOff();
         End_Round(G);
         return;
     }
-    const int event = Weather_Event(G);
+    const int event = G.Seam().Weather_Event();
     int chance = 11;
     if (event == 1) chance = 5;
     if (event == 2 || event == 4) chance = 3;
     if (event == 3) chance = 6;
     if (G.Random.Rand(1, 10) < chance || !Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) {
-        TorchOn(G);
+        G.Seam().TorchOn();
     } else {
-        Screen_FX(G, 8, G.Pointer.X, G.Pointer.Y);
+        G.Seam().Screen_FX(8, G.Pointer.X, G.Pointer.Y);
         Play_Sound(G, "flint");
         Add_Message(G,
                     event <= 2 ? "The air is damp and your torches are difficult to light...try again."
@@ -72,30 +72,30 @@ void Torch_Button(TGame& G) {
     End_Round(G);
 }
 
-void Throw_Away_Torches(TGame& G) {
-    const int stock = Torches(G);
+void Throw_Away_Torches(TUi_State& G) {
+    const int stock = G.Seam().Torches();
     if (stock <= 0) return;
-    int n = std::min(Quantity_Dialog(G, "", stock, 0, 3), stock);
+    int n = std::min(G.Seam().Quantity_Dialog("", stock, 0, 3), stock);
     if (n <= 0) return;
     Play_Sound(G, "2_pickup");
     Add_Message(G, n == 1 ? "1 torch removed from inventory." : std::to_string(n) + " torches removed from inventory.",
                 1);
     for (int i = 0; i < n; ++i) {
-        Remove_Torch(G);
-        Screen_FX(G, 16, G.Pointer.X, G.Pointer.Y);
+        G.Seam().Remove_Torch();
+        G.Seam().Screen_FX(16, G.Pointer.X, G.Pointer.Y);
         for (int f = 0; f < 4; ++f) {
             if (G.Draw_Background) G.Draw_Background();
             Xflip(G);
         }
     }
-    if (Torches(G) <= 0) TorchOff(G);
-    Update_Stats(G);
+    if (G.Seam().Torches() <= 0) G.Seam().TorchOff();
+    G.Seam().Update_Stats();
 }
 
-void Key_Ring(TGame& G) {
-    if (!Inventory_Connected()) return;
+void Key_Ring(TUi_State& G) {
+    if (!G.Seam().Inventory_Connected()) return;
     Add_Message(G, "You look at your key ring:", 5);
-    if (Key_Ring_Place(G, 1).empty()) {
+    if (G.Seam().Key_Ring_Place(1).empty()) {
         Add_Message(G, "Your key ring is empty.", 1);
         Play_Sound(G, "sfx_closewin");
         return;
@@ -103,15 +103,15 @@ void Key_Ring(TGame& G) {
     Play_Sound(G, "keychain");
     std::string line;
     for (int place = 1; place <= 20; ++place) {
-        const std::string name = Key_Ring_Place(G, place);
+        const std::string name = G.Seam().Key_Ring_Place(place);
         if (name.empty()) continue;
         line += (line.empty() ? "" : " : ") + name;
     }
     Add_Message(G, line, 4);
 }
 
-void Switch_Layout(TGame& G, int n) {
-    auto* layout = Equipment_Layout(G, n);
+void Switch_Layout(TUi_State& G, int n) {
+    auto* layout = G.Seam().Equipment_Layout(n);
     if (!layout) return;
     if ((*layout)[0].empty()) {
         Message_Box(G,
@@ -121,11 +121,11 @@ void Switch_Layout(TGame& G, int n) {
                     "OK", "XXX");
         return;
     }
-    Swap_Equipment_Set(G, n);
+    G.Seam().Swap_Equipment_Set(n);
 }
 
-void Store_Layout(TGame& G, int n) {
-    auto* layout = Equipment_Layout(G, n);
+void Store_Layout(TUi_State& G, int n) {
+    auto* layout = G.Seam().Equipment_Layout(n);
     if (!layout) return;
     const std::string number = "#" + std::to_string(n);
     if (!(*layout)[0].empty() && Message_Box(G,
@@ -133,35 +133,35 @@ void Store_Layout(TGame& G, int n) {
                                                  ". Do you want to overwrite it?",
                                              "Yes", "No") != 1)
         return;
-    layout = Equipment_Layout(G, n); // the window's frames may have moved things
+    layout = G.Seam().Equipment_Layout(n); // the window's frames may have moved things
     if (!layout) return;
     for (int slot = 81; slot <= 93; ++slot) {
-        const TItem* item = Slot_Item(G, slot);
+        const TItem* item = G.Seam().Slot_Item(slot);
         (*layout)[size_t(slot - 81)] = item ? item->Description : "EMPTY";
     }
     Add_Message(G, "You have set equipment Configuration " + number, 3);
 }
 
-void Level_Up_Button(TGame& G) {
+void Level_Up_Button(TUi_State& G) {
     TEntity& P = *G.Player;
-    if (P.Current_Level < Virtual_Level(G)) {
-        Level_Up_Editor(G);
+    if (P.Current_Level < Virtual_Level(*G.Player)) {
+        G.Seam().Level_Up_Editor();
         return;
     }
-    Deny_Sound(G);
+    G.Seam().Deny_Sound();
     Add_Message(G, "This icon will flash when you have gained enough experience to advance to the next level.", 4);
     G.Pointer.ClearMouse(G);
 }
 
 // The help text of status icon n, numbered as they are drawn: the active
 // effects, then the conditions.
-void Status_Icon_Help(TGame& G, int n) {
+void Status_Icon_Help(TUi_State& G, int n) {
     const TEntity& P = *G.Player;
     int icon = 0;
     for (int i = 1; i <= EFFECT_COUNT; ++i) {
         if (P.Effect[size_t(i)] <= 0) continue;
         if (icon++ != n) continue;
-        const std::string text = Effect_Text(i);
+        const std::string text = G.Seam().Effect_Text(i);
         if (text.empty()) return;
         // Poison is counted every eighth turn.
         const int left = i == 5 ? P.Effect[5] * 8 - (G.Game_System.TGTurns % 8) : P.Effect[size_t(i)];
@@ -171,13 +171,13 @@ void Status_Icon_Help(TGame& G, int n) {
     for (int b = 1; b <= 26; ++b) {
         if (!P.Has_Flag(b)) continue;
         if (icon++ != n) continue;
-        const std::string text = Condition_Text(b);
+        const std::string text = G.Seam().Condition_Text(b);
         if (!text.empty()) Add_Message(G, text, b >= 18 ? 3 : 1);
         return;
     }
 }
 
-void Left_Button(TGame& G, int zone) {
+void Left_Button(TUi_State& G, int zone) {
     TSystem& S = G.Game_System;
     switch (zone) {
     case ZONE_TORCH:
@@ -185,30 +185,30 @@ void Left_Button(TGame& G, int zone) {
         break;
     case ZONE_INVENTORY:
         if (G.Player->Effect[EFFECT_PARALYZED] > 0) {
-            Deny_Sound(G);
+            G.Seam().Deny_Sound();
             Add_Message(G, "You are paralyzed and cannot get into your inventory.", 1);
             G.Pointer.ClearMouse(G);
         } else if (!Options_Requested(G)) {
-            Toggle_Window(G, TWindow::Backpack);
+            G.Seam().Toggle_Window(TWindow::Backpack);
         }
         break;
     case ZONE_EQUIP:
-        Toggle_Window(G, TWindow::Paperdoll);
+        G.Seam().Toggle_Window(TWindow::Paperdoll);
         break;
     case ZONE_STATS:
-        if (!Options_Requested(G)) Toggle_Window(G, TWindow::Stats);
+        if (!Options_Requested(G)) G.Seam().Toggle_Window(TWindow::Stats);
         break;
     case ZONE_JOURNAL:
-        if (!Options_Requested(G)) Open_Quest_Journal(G, 1);
+        if (!Options_Requested(G)) G.Seam().Open_Quest_Journal(1);
         break;
     case ZONE_KEY_RING:
         Key_Ring(G);
         break;
     case ZONE_SPELL_BOOK:
-        Toggle_Window(G, TWindow::SpellBook);
+        G.Seam().Toggle_Window(TWindow::SpellBook);
         break;
     case ZONE_MIXER:
-        Toggle_Window(G, TWindow::Mixer);
+        G.Seam().Toggle_Window(TWindow::Mixer);
         break;
     case ZONE_LAYOUT1:
     case ZONE_LAYOUT2:
@@ -216,9 +216,9 @@ void Left_Button(TGame& G, int zone) {
         break;
     case ZONE_CAMP:
         if (Options_Requested(G))
-            Deny_Sound(G);
+            G.Seam().Deny_Sound();
         else
-            Start_Camping(G);
+            G.Seam().Start_Camping();
         break;
     case ZONE_LEVEL_UP:
         Level_Up_Button(G);
@@ -243,7 +243,7 @@ void Left_Button(TGame& G, int zone) {
         Store_Layout(G, zone - ZONE_STORE_LAYOUT1 + 1);
         break;
     default:
-        if (zone >= ZONE_TRAVEL_FIRST && zone <= ZONE_TRAVEL_LAST) Quick_Travel(G, zone - ZONE_TRAVEL_FIRST);
+        if (zone >= ZONE_TRAVEL_FIRST && zone <= ZONE_TRAVEL_LAST) G.Seam().Quick_Travel(zone - ZONE_TRAVEL_FIRST);
         break;
     }
     // Zone 60 is also the statistics window's skill list: the pointer tells them apart.
@@ -252,18 +252,18 @@ void Left_Button(TGame& G, int zone) {
 
 } // namespace
 
-int Menu_Click(TGame& G) {
+int Menu_Click(TUi_State& G) {
     TPointer& P = G.Pointer;
     const int zone = P.Focus;
     if (zone == 0 || zone == ZONE_MAP) return 0;
     if (P.M1 == 1) Left_Button(G, zone);
-    if (P.M2 == 1 && zone == ZONE_JOURNAL && !Options_Requested(G)) Open_Quest_Journal(G, 2);
-    if (P.M2 == 1 && zone == ZONE_TORCH && Inventory_Connected()) Throw_Away_Torches(G);
+    if (P.M2 == 1 && zone == ZONE_JOURNAL && !Options_Requested(G)) G.Seam().Open_Quest_Journal(2);
+    if (P.M2 == 1 && zone == ZONE_TORCH && G.Seam().Inventory_Connected()) Throw_Away_Torches(G);
     // The wheel over the log and its arrows scroll with the log itself (Scroll_Message_Log).
     return 0;
 }
 
-void Simulated_Click(TGame& G, int zone) {
+void Simulated_Click(TUi_State& G, int zone) {
     TPointer& P = G.Pointer;
     P.Focus = zone;
     P.M1 = 1;
@@ -272,7 +272,7 @@ void Simulated_Click(TGame& G, int zone) {
     P.M1 = 0;
 }
 
-void Cycle_Combat_Mode(TGame& G) {
+void Cycle_Combat_Mode(TUi_State& G) {
     TSystem& S = G.Game_System;
     TEntity& P = *G.Player;
     if (P.Action != ACTION_IDLE || Action_In_Progress(G) != 0) return;
@@ -288,10 +288,10 @@ void Cycle_Combat_Mode(TGame& G) {
         Add_Message(G, "You are now in FINESSE combat mode. (+30% ToHit Ability, -30% Max Damage)", 6);
         break;
     default: {
-        const TItem* weapon = Slot_Item(G, SLOT_WEAPON);
+        const TItem* weapon = G.Seam().Slot_Item(SLOT_WEAPON);
         if (!weapon) {
             Add_Message(G, "You are now in PARRY mode. NO defense benefit as you are not holding a weapon.", 2);
-            Deny_Sound(G);
+            G.Seam().Deny_Sound();
         } else {
             const int req = weapon->Skill_Req;
             const int skill = req >= 0 && req < int(P.NET_SKILL.size()) ? P.NET_SKILL[size_t(req)] : 0;
@@ -304,5 +304,5 @@ void Cycle_Combat_Mode(TGame& G) {
     }
     if (S.CombatMode != COMBAT_PARRY) S.Message[1] = 0;
     Play_Sound(G, "2_combat_mode_swap");
-    Update_Stats(G);
+    G.Seam().Update_Stats();
 }

@@ -46,6 +46,9 @@ struct TMap_Header {
     int Cached_Turn = 0; // world turn when the map was cached
 };
 
+// Objects drawn from a picture of their own: Obj 1000 to 1003 on a tile of code 21.
+constexpr int LARGE_OBJECT_FIRST = 1000, LARGE_OBJECT_SLOTS = 4;
+
 // What the renderer draws the current map with: the view origin, and the
 // pictures the map's header and objects name. Reset by every map load.
 struct TMap_Display {
@@ -53,7 +56,7 @@ struct TMap_Display {
     int Scroll_X = 0, Scroll_Y = 0;
     int Parallax_Pos_X = 0, Parallax_Pos_Y = 0; // where the parallax picture is drawn
     std::shared_ptr<platform::Image> Tree_Image, Parallax, Fog, Cloud;
-    std::array<std::shared_ptr<platform::Image>, 4> Large_Object; // Obj 1000..1003
+    std::array<std::shared_ptr<platform::Image>, LARGE_OBJECT_SLOTS> Large_Object; // Obj 1000..1003
     int Load_Bar_Step = 0;                                        // the loading bar's fill, 0..7
     // Creature sheets released by earlier map loads (kind, sheet), newest
     // first: walking back to a map finds its creatures' pictures decoded.

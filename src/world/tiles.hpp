@@ -58,11 +58,8 @@ constexpr int Bit_Toggle(int word, int bit) {
     return static_cast<int>(static_cast<unsigned>(word) ^ Bit_Mask(bit));
 }
 
-struct TTile;
-// Map_Tiles: always MAP_TILE_COUNT tiles while a map is loaded. A vector, so
-// the game state can hold it without a megabyte on the stack; every query
-// below still checks indexes against its size.
-using TMap_Tiles = std::vector<TTile>;
+
+class TMap_Tiles;
 
 struct TTile {
     int Barrier = 0; // 0 none; 1, 2 solid; 5 only for movers that ignore terrain
@@ -93,6 +90,35 @@ struct TTile {
     int ClearToMove(int ignore_terrain) const;
     // Fire on the tile: a scorch mark, and plants and wooden objects burn to ash.
     void ScorchGround();
+};
+
+// Map_Tiles: the tile grid, MAP_TILE_COUNT tiles while a map is loaded. Held on
+// the heap, so the game state can hold it without a megabyte on the stack.
+// At() is the checked way in: an index read from a map, a script or a save
+// gives null outside the grid, never another tile.
+class TMap_Tiles {
+public:
+    TMap_Tiles() = default;
+    explicit TMap_Tiles(size_t count, const TTile& tile = TTile{}) : Tiles(count, tile) {}
+
+    TTile* At(int t) { return t >= 0 && size_t(t) < Tiles.size() ? &Tiles[size_t(t)] : nullptr; }
+    const TTile* At(int t) const { return t >= 0 && size_t(t) < Tiles.size() ? &Tiles[size_t(t)] : nullptr; }
+
+    // Unchecked, for loops over the whole grid and indexes already checked.
+    TTile& operator[](size_t t) { return Tiles[t]; }
+    const TTile& operator[](size_t t) const { return Tiles[t]; }
+
+    size_t size() const { return Tiles.size(); }
+    bool empty() const { return Tiles.empty(); }
+    void assign(size_t count, const TTile& tile) { Tiles.assign(count, tile); }
+    void resize(size_t count) { Tiles.resize(count); }
+    auto begin() { return Tiles.begin(); }
+    auto end() { return Tiles.end(); }
+    auto begin() const { return Tiles.begin(); }
+    auto end() const { return Tiles.end(); }
+
+private:
+    std::vector<TTile> Tiles;
 };
 
 constexpr int Tile_Column(int t) {

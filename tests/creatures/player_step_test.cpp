@@ -1,7 +1,7 @@
 // The player's walking step and the sight line.
 
 #include "creatures/text_map.hpp"
-#include "world/map_load.hpp"
+#include "maps/map_load.hpp"
 
 #include <gtest/gtest.h>
 

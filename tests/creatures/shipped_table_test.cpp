@@ -1,7 +1,7 @@
 // The shipped creature table: every row reads, and the kinds the story ties
 // to numbers and names are there as the story needs them.
 
-#include "creatures/constants.hpp"
+#include "core/constants.hpp"
 #include "creatures/create_entity.hpp"
 #include "creatures/entity.hpp"
 

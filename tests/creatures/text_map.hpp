@@ -8,10 +8,11 @@
 //   any other letter: floor, remembered by letter (Tile("A")).
 // Everything outside the drawing is plain floor.
 
-#include "core/game.hpp"
+#include "creatures/creatures_state.hpp"
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
-#include "support/headless_game.hpp"
+#include "creatures/creatures_state.hpp"
+#include "support/headless.hpp"
 
 #include <map>
 #include <memory>
@@ -19,8 +20,8 @@
 #include <vector>
 
 struct TText_Map {
-    THeadless_Game T;
-    TGame& G = T.G;
+    THeadless<TCreatures_State> T;
+    TCreatures_State& G = T.G;
     std::map<char, int> Marks;
 
     TText_Map() {

@@ -1,4 +1,4 @@
-#include "creatures/constants.hpp"
+#include "core/constants.hpp"
 #include "items/item.hpp"
 #include "platform/files.hpp"
 

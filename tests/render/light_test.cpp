@@ -75,13 +75,13 @@ TEST(Light_Pass, The_Players_Light_Brightness_And_Cats_Eyes) {
 TEST(Light_Pass, Clouds_And_Lightning_Outdoors_Only) {
     TMap_View_Game g;
     g.G.Game_System.Map_Coloration = 0x808080;
-    g.G.View.Hooks.Cloud_Darkener = [](const TGame&) { return -48; };
+    g.G.View.Hooks.Cloud_Darkener = [](const TRender_State&) { return -48; };
     g.Draw();
     EXPECT_EQ(Shade(g, 50, 100), (TRGB{128, 128, 128})) << "indoors the weather does not darken";
     g.G.Map.Map_Flags = Bit_Set(0, MAP_OUTDOORS);
     g.Draw();
     EXPECT_EQ(Shade(g, 50, 100), (TRGB{80, 80, 80}));
-    g.G.View.Hooks.Lightning = [](const TGame&) { return 255; };
+    g.G.View.Hooks.Lightning = [](const TRender_State&) { return 255; };
     g.Draw();
     EXPECT_EQ(Shade(g, 50, 100), (TRGB{255, 255, 255}));
 }

@@ -3,20 +3,21 @@
 // map's pictures, so that drawing, picking and hover can be checked through
 // the recording canvas.
 
-#include "core/game.hpp"
+#include "render/render_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
 #include "render/render_internal.hpp"
 #include "render/renderer.hpp"
-#include "support/headless_game.hpp"
+#include "render/render_state.hpp"
+#include "support/headless.hpp"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-struct TMap_View_Game : THeadless_Game {
+struct TMap_View_Game : THeadless<TRender_State> {
     static constexpr int Player_Col = 50, Player_Row = 100;
 
     TMap_View_Game() {

@@ -1,7 +1,8 @@
 #include "platform/canvas.hpp"
 #include "render/markup.hpp"
 #include "render/test_fonts.hpp"
-#include "support/headless_game.hpp"
+#include "render/render_state.hpp"
+#include "support/headless.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(WindowMarkup, Table) {
 }
 
 TEST(WindowMarkup, WrapsAtTheWindowWidth) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     const platform::Font* font = t.G.Fonts.Font_Main.get();
     const int wrap = font->Text_Width("alpha beta");
@@ -94,7 +95,7 @@ TEST(TagMarkup, Table) {
 }
 
 TEST(TagMarkup, EditorPanelLayout) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     const platform::Font* font = t.G.Fonts.Font_Main.get();
     std::string text;
@@ -119,7 +120,7 @@ TEST(TagMarkup, EditorPanelLayout) {
 
 TEST(DescriptionMarkup, CentredWithoutMarkersAndColouredToTheEnd) {
     EXPECT_EQ(Strip_Line_Markers("$Damage: %5 ^gold &x *y"), "Damage: 5 gold x y");
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     platform::Canvas& c = t.G.Canvas;
     c.Set_Font(t.G.Fonts.Font_Main.get());

@@ -1,7 +1,9 @@
 #include "platform/canvas.hpp"
-#include "render/messages.hpp"
+#include "core/messages.hpp"
+#include "render/log_view.hpp"
 #include "render/test_fonts.hpp"
-#include "support/headless_game.hpp"
+#include "render/render_state.hpp"
+#include "support/headless.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -32,7 +34,7 @@ TEST(Messages, ColourCodes) {
                  {5, {222, 222, 222}}, {6, {120, 120, 120}}, {7, {200, 90, 180}},  {0, {0, 0, 0}},
                  {8, {0, 0, 0}},       {-3, {0, 0, 0}}};
     for (const auto& c : cases) {
-        THeadless_Game t;
+        THeadless<TRender_State> t;
         Add_Message(t.G, "Hello", c.Code);
         const TTextLine& line = t.G.Message_List.Lines.front();
         EXPECT_EQ((TRGB{line.mR, line.mG, line.mB}), c.Colour) << "code " << c.Code;
@@ -41,7 +43,7 @@ TEST(Messages, ColourCodes) {
 }
 
 TEST(Messages, WrappingAtTheLimit) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     const platform::Font& font = *t.G.Fonts.Font_Main;
     const std::string exact = Text_Of_Width(font, 680);
@@ -59,7 +61,7 @@ TEST(Messages, WrappingAtTheLimit) {
 }
 
 TEST(Messages, WrapTable) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     const platform::Font& font = *t.G.Fonts.Font_Main;
     const std::string huge(200, 'W'); // far wider than 680 pixels
@@ -97,7 +99,7 @@ TEST(Messages, WrapTable) {
 }
 
 TEST(Messages, TheLogKeepsSixtyLinesNewestFirst) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     for (int i = 0; i < 60; ++i) Add_Message(t.G, "old " + std::to_string(i), 5);
     ASSERT_EQ(t.G.Message_List.Lines.size(), 60u);
@@ -113,7 +115,7 @@ TEST(Messages, TheLogKeepsSixtyLinesNewestFirst) {
 }
 
 TEST(Messages, DrawingAndScrolling) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     Load_Main_Font(t.G);
     TMessage_Log& log = t.G.Message_List;
     for (int i = 0; i < 9; ++i) Add_Message(t.G, "line " + std::to_string(i), 5);
@@ -152,7 +154,7 @@ TEST(Messages, DrawingAndScrolling) {
 }
 
 TEST(Messages, ThePointerScrollsTheLog) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     TMessage_Log& log = t.G.Message_List;
     TPointer& P = t.G.Pointer;
     P.Focus = 27;
@@ -182,7 +184,7 @@ TEST(Messages, ThePointerScrollsTheLog) {
 }
 
 TEST(Messages, ShadowFrame) {
-    THeadless_Game t;
+    THeadless<TRender_State> t;
     t.G.Canvas.Set_Color(10, 20, 30);
     t.G.Canvas.Set_Alpha(0.5f);
     Draw_Shadow_Frame(t.G, 100, 50, 199, 99);

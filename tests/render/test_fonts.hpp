@@ -1,7 +1,7 @@
 #pragma once
 // The game's main font for tests that depend on real text widths.
 
-#include "core/game.hpp"
+#include "render/render_state.hpp"
 #include "platform/embedded_fonts.hpp"
 #include "platform/font.hpp"
 
@@ -10,7 +10,7 @@
 #include <string>
 
 // Font_Main as the game loads it: cg.ttf at 14 pixels.
-inline void Load_Main_Font(TGame& G) {
+inline void Load_Main_Font(TRender_State& G) {
     for (const auto& f : platform::Embedded_Fonts())
         if (std::strcmp(f.Name, "resources/cg.ttf") == 0) G.Fonts.Font_Main = platform::Font::Load(f.Data, f.Size, 14);
     ASSERT_NE(G.Fonts.Font_Main, nullptr);

@@ -2,7 +2,7 @@
 // A game on an open field, driven frame by frame through the real game loop
 // with input fed as a player would give it.
 
-#include "core/game_loop.hpp"
+#include "session/game_loop.hpp"
 #include "creatures/text_map.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"

@@ -4,7 +4,7 @@
 #include "core/system.hpp"
 #include "platform/canvas.hpp"
 #include "render/test_fonts.hpp"
-#include "ui/command_hooks.hpp"
+#include "core/seam.hpp"
 #include "ui/commands.hpp"
 #include "ui/commands_fixture.hpp"
 #include "ui/help_screens.hpp"
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Bind(TGame& G, const std::string& cfg) {
+void Bind(TUi_State& G, const std::string& cfg) {
     Read_General_Cfg(G.Game_System, cfg, [](const std::string&) { return false; });
 }
 

@@ -5,7 +5,7 @@
 #include "ui/commands.hpp"
 #include "ui/commands_fixture.hpp"
 #include "world/map_files.hpp"
-#include "world/map_load.hpp"
+#include "maps/map_load.hpp"
 
 #include <fstream>
 #include <functional>
@@ -166,7 +166,7 @@ TEST(CommandsWalk, WalkingKeysRefuseWhileParalysedButPassingStillWorks) {
 namespace {
 
 // Two grid maps on disk, 5049 north of 5050.
-struct TTwo_Maps : THeadless_Game {
+struct TTwo_Maps : THeadless<TUi_State> {
     TTwo_Maps() {
         for (const char* folder : {"pack/maps", "pack/data", "pack/gfx", "save/tmp"})
             std::filesystem::create_directories(Path(folder));
@@ -195,7 +195,7 @@ struct TTwo_Maps : THeadless_Game {
 TEST(CommandsWalk, WalkingOffTheMapEdgeChangesMap) {
     for (bool keyboard : {true, false}) {
         TTwo_Maps w;
-        TGame& G = w.G;
+        TUi_State& G = w.G;
         ASSERT_EQ(Load_Map(G, "5050", Tile_Index(45, 1), 0), 1);
         ASSERT_EQ(G.Map.Map_File_Name, "5050");
         if (keyboard) {

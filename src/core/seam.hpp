@@ -1,0 +1,150 @@
+#pragma once
+// The seam: how a rule reaches a feature that lives above it (asking the
+// player, the end of a frame, load progress, scripts, windows, the turn
+// cycle) or one that is not built yet. Declared here, at the bottom; the game
+// installs its implementation when it assembles its state. Every call has a
+// default that does nothing and answers "not done", so a feature that does not
+// exist yet is a no-op in this one place, and the lower layers' tests run
+// without the rest of the game.
+
+#include <array>
+#include <memory>
+#include <string>
+
+struct TEntity;
+struct TTInfo;
+struct TItem;
+
+// The windows over the map.
+enum class TWindow { Backpack, Paperdoll, Stats, SpellBook, Mixer, Container };
+
+class TSeam {
+public:
+    virtual ~TSeam();
+
+    // --- the frame and the player
+    // Ends a frame of a screen that runs a loop of its own.
+    virtual void Xflip();
+    // One step of a long piece of work the player waits for (loading a map).
+    virtual void Load_Progress();
+    // A question in the message window: 1 first button, 2 second, 0 Escape.
+    virtual int Message_Box(const std::string& text, const std::string& first, const std::string& second);
+    // The player is about to step onto a plate whose trap he has found: true to go on.
+    virtual bool Confirm_Trap_Step(int tile);
+    // Forgets the pointer's click, so that a click that started something does not act again.
+    virtual void Clear_Pointer();
+
+    // --- the turn cycle and the maps
+    // Ends one round of the side whose phase it is.
+    virtual void End_Round();
+    // Advances the world by n turns.
+    virtual void World_Turn(int n);
+    // The player's look at the surroundings after a round, and the
+    // hide-in-shadows re-check.
+    virtual void AreaCheck();
+    virtual void Check_Hide_In_Shadows();
+    // The player walks off the map: edge 1 north, 2 east, 3 south, 4 west.
+    virtual void Map_Transition(int edge);
+    // Runs a script line; mode as the caller gives it. Returns 1 when it ran.
+    virtual int Run_Script(const std::string& script, int tile, int slot, int interactive);
+
+    // --- sounds and effects on the map
+    // A sound effect of the sound folder by name ("sfx_key_punch").
+    virtual void Play_Sound(const std::string& name);
+    virtual void Sound_At(const std::string& name, int tile);
+    virtual void Deny_Sound();
+    virtual void Footstep(int slot);
+    virtual void Create_FX(const std::string& name, int tile, int variant);
+    virtual void Screen_FX(int kind, int x, int y);
+    virtual void Spring_Trap(const std::shared_ptr<TTInfo>& object, TEntity& victim);
+    virtual void Open_Door(int tile);
+    virtual void Catch_Disease(int disease);
+    virtual void Chart_Area();
+    virtual void Tile_Seed(int tile);
+
+    // --- windows
+    virtual bool Window_Open(TWindow w);
+    virtual bool Any_Window_Open();
+    virtual int Toggle_Window(TWindow w);
+    virtual int Close_Window(TWindow w);
+
+    // --- the inventory and the item riding on the pointer
+    virtual bool Inventory_Connected();
+    virtual TItem* Held_Item();
+    virtual void Set_Held_Item(const TItem* item);
+    virtual TItem* Slot_Item(int slot);
+    virtual void Set_Slot_Item(int slot, const TItem* item);
+    virtual int Slot_Click(int slot);
+    virtual int Use_Item(int slot);
+    virtual int Swap_Equipment_Set(int n);
+    virtual std::array<std::string, 13>* Equipment_Layout(int n);
+    virtual int Torches();
+    virtual void Remove_Torch();
+    virtual std::string Key_Ring_Place(int place);
+    virtual void Set_Gold(int gold);
+    virtual void Update_Player_Overlays();
+    virtual int Quantity_Dialog(const std::string& name, int count, int minimum, int mode);
+
+    // --- the player's numbers, light and health
+    virtual void Update_Stats();
+    virtual void Gain_Experience(int xp);
+    virtual void AdjHeartBeat();
+    virtual void Trauma_Player(int damage);
+    virtual void TorchOn();
+    virtual void TorchOff();
+    virtual void Learn_Everything();
+
+    // --- actions on the map
+    virtual int Attack_INIT(TEntity& target);
+    virtual int Bash_INIT();
+    virtual int Use_Object(int tile);
+    virtual int Place_Object(int kind, int tile);
+    virtual int Start_Conversation(TEntity& who);
+    virtual int Cast_Spell(const std::string& spell, int level, int slot);
+
+    // --- screens, travel and saved games
+    virtual int Open_Quest_Journal(int page);
+    virtual int Start_Camping();
+    virtual int Quick_Travel(int destination);
+    virtual int Level_Up_Editor();
+    virtual int Save_Game(int slot);
+    virtual int Load_Game();
+
+    // --- weather
+    virtual int Weather_Event(); // type of the event under way, 0 none
+    virtual void Weather_Next_Event(int turn);
+
+    // --- texts of other features
+    virtual std::string Effect_Text(int effect);
+    virtual std::string Condition_Text(int bit);
+    virtual std::string Lock_Text(int level);
+    virtual std::string Trap_Name(int kind);
+    virtual std::string Quick_Travel_Name(int destination);
+    // The MaxVal of a spell of the spell table by name, for the god-mode rating; 0 when unknown.
+    virtual float Spell_MaxVal(const std::string& spell);
+
+    // --- features that draw into the game screen or listen to it
+    // The open windows over the map: inventory, equipment, statistics,
+    // container, spell book and alchemy mixer, in that order.
+    virtual bool Draw_Windows(); // true when it drew something
+    // The quick-travel destinations in the automap box (GUI_Mode bit 4).
+    virtual bool Draw_Quick_Travel_List(); // true when it drew something
+    // The description of the inventory or equipment slot under the pointer.
+    virtual bool Draw_Item_Description(); // true when it drew something
+    // The visual effects, projectiles, particles and floating numbers that
+    // belong to a tile, drawn in the object pass after the tile's object decal;
+    // (x, y) is the tile's drawing position.
+    virtual void Draw_Tile_Effects(int tile, float x, float y);
+    // Weather over the map view (outdoor maps): the falling elements and the
+    // lightning. Drawn after the map, before the fog.
+    virtual bool Draw_Weather(); // true when it drew something
+    // The weather's darkening of every tile (0 or negative) and its lightning
+    // flash (0 or 255) this frame.
+    virtual int Cloud_Darkener();
+    virtual int Lightning();
+    // A placed sound source (slot 1 to 19) should play at this volume (0 to 1)
+    // and pan (-1 left to 1 right); called once a frame per slot in view.
+    // Whether anything listens to the placed sound sources at all.
+    virtual bool Ambient_Sound_Wanted();
+    virtual void Ambient_Sound(int slot, float volume, float pan);
+};

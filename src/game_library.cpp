@@ -1,1 +1,0 @@
-// kael3_game is assembled from the subsystem libraries; this file keeps it non-empty.

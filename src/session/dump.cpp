@@ -1,0 +1,53 @@
+#include "session/dump.hpp"
+
+#include "session/game.hpp"
+#include "maps/map_load.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+std::string Dump_State(const TGame& G) {
+    using nlohmann::json;
+    const TSystem& S = G.Game_System;
+    const TEntity& P = *G.Player;
+    json j;
+    j["frame"] = G.Frames_Presented;
+    j["map"] = G.Map.Map_File_Name;
+    j["map_name"] = G.Map.Map_Display_Name;
+    j["map_flags"] = G.Map.Map_Flags;
+    j["cache"] = Cached_Map_Names(G);
+    j["turn"] = S.TGTurns;
+    j["cycle"] = S.Cycle;
+    j["stage"] = S.STAGE;
+    j["round"] = S.RoundCount;
+    j["player"] = {{"name", P.Name},     {"tile", P.Tile},     {"x", P.X},           {"y", P.Y},
+                   {"facing", P.Facing}, {"action", P.Action}, {"hp", P.Current_HP}, {"mp", P.Current_MP}};
+    json keys = json::object();
+    for (const TKey_Binding& b : Key_Bindings()) keys[b.Field] = S.*(b.Member);
+    j["keys"] = keys;
+    j["savepath"] = S.SavePath;
+    json creatures = json::array();
+    for (const auto& e : G.Entity_List)
+        creatures.push_back({{"id", e->ID},
+                             {"name", e->Name},
+                             {"tile", e->Tile},
+                             {"hp", e->Current_HP},
+                             {"action", e->Action},
+                             {"alignment", e->Alignment},
+                             {"x", e->X},
+                             {"y", e->Y},
+                             {"facing", e->Facing},
+                             {"frame", e->Frame},
+                             {"home", e->HomeTile}});
+    j["creatures"] = creatures;
+    j["objects"] = G.Object_List.size();
+    // The newest 30 log lines, oldest first (the log keeps the newest first).
+    json messages = json::array();
+    const auto& lines = G.Message_List.Lines;
+    for (size_t i = std::min<size_t>(lines.size(), 30); i-- > 0;) messages.push_back(lines[i].TextLine);
+    j["messages"] = messages;
+    j["focus"] = G.Pointer.Focus;
+    j["pointer_style"] = G.Pointer.Style;
+    // Text from maps and tables may hold broken UTF-8: replace rather than fail.
+    return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}

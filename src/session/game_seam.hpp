@@ -1,0 +1,29 @@
+#pragma once
+// The game's side of the seam: the features above the rules that exist,
+// installed into every TGame. What is not overridden here does not exist yet
+// and keeps the seam's default, which does nothing.
+
+#include "core/seam.hpp"
+
+struct TGame;
+
+class TGame_Seam final : public TSeam {
+public:
+    explicit TGame_Seam(TGame& g) : G(g) {}
+
+    void Xflip() override;
+    void Load_Progress() override;
+    int Message_Box(const std::string& text, const std::string& first, const std::string& second) override;
+
+    void End_Round() override;
+    void World_Turn(int n) override;
+    void Map_Transition(int edge) override;
+
+    void Play_Sound(const std::string& name) override;
+
+    bool Window_Open(TWindow w) override;
+    bool Any_Window_Open() override;
+
+private:
+    TGame& G;
+};

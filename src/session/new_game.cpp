@@ -1,0 +1,87 @@
+#include "session/new_game.hpp"
+
+#include "session/game.hpp"
+#include "platform/clock.hpp"
+#include "core/messages.hpp"
+#include "maps/map_load.hpp"
+#include "turns/world_turn.hpp"
+
+#include <cstring>
+
+namespace {
+
+struct THero {
+    const char* Key;
+    const char* Name;
+    int Sex, Axiom, Class;
+    std::array<int, 9> Attributes; // 1..8
+};
+
+// Sensible starting characters, one per way of playing.
+const THero Heroes[] = {
+    {"fighter", "Brannoc", 1, 1, 1, {0, 14, 12, 14, 10, 8, 8, 10, 10}},
+    {"rogue", "Ysolde", 2, 2, 2, {0, 10, 15, 10, 13, 10, 9, 12, 9}},
+    {"mage", "Aldwin", 1, 3, 3, {0, 8, 10, 9, 10, 15, 12, 11, 13}},
+    {"priest", "Maerin", 2, 4, 4, {0, 10, 9, 12, 9, 11, 15, 10, 12}},
+    {"ranger", "Tovas", 1, 5, 5, {0, 11, 14, 11, 12, 9, 10, 13, 8}},
+};
+
+const char* const Hero_Keys[] = {"fighter", "rogue", "mage", "priest", "ranger", nullptr};
+
+} // namespace
+
+const char* const* Quickstart_Heroes() {
+    return Hero_Keys;
+}
+
+bool Is_Quickstart_Hero(const std::string& name) {
+    for (const THero& h : Heroes)
+        if (name == h.Key) return true;
+    return false;
+}
+
+int Quick_Start(TGame& G, const std::string& hero_key) {
+    return Quick_Start(G, hero_key, "weeping_mountain", 0);
+}
+
+int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, int tile) {
+    const THero* hero = &Heroes[0];
+    for (const THero& h : Heroes)
+        if (hero_key == h.Key) hero = &h;
+    TEntity& P = *G.Player;
+    P = TEntity();
+    P.Name = hero->Name;
+    P.Sex = hero->Sex;
+    P.Axiom = hero->Axiom;
+    P.Class = hero->Class;
+    P.ATTRIBUTE = hero->Attributes;
+    P.NET_ATT = hero->Attributes;
+    P.MAX_HP = P.Current_HP = 20 + 2 * P.ATTRIBUTE[3];
+    P.MAX_MP = P.Current_MP = 10 + 2 * P.ATTRIBUTE[6];
+    P.Facing = 4;
+    P.Frame = 11;
+    P.Action = ACTION_IDLE;
+    P.Mobility = MOBILITY_WALKS;
+
+    TSystem& S = G.Game_System;
+    S.Rules = (1 << 1) | (1 << 2); // the default rules: food required, equipment degrades
+    S.Quest.fill(0);
+    S.TGTurns = S.TGDays = S.Cycle = 0;
+    G.Map.Map_File_Name = map;
+    const int loaded = Load_Map(G, map, tile, 0);
+    P.HomeTile = P.Tile;
+    P.Hunger = 620;
+    P.Thirst = 375;
+    G.Message_List.Lines.clear();
+    S.STAGE = 1;
+    S.RoundCount = 0;
+    for (int i = 0; i < 3; ++i) Add_Message(G, " ", 4);
+    Add_Message(G, "Welcome to Kael III: the Weave of Days.", 4);
+    Add_Message(G, "", 4);
+    Add_Message(G, "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.", 4);
+    Add_Message(G, "", 4);
+    Add_Message(G, "A violent blast has brought you here. You do not recognise this place.", 5);
+    World_Turn(G, 1);
+    G.Game_In_Progress = 1;
+    return loaded;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The world's part of the game state: the current map's tile grid, header,
+// display, map objects and fires.
+
+#include "items/items_state.hpp"
+#include "platform/pixmap.hpp"
+#include "world/map_header.hpp"
+#include "world/map_object.hpp"
+#include "world/tiles.hpp"
+
+#include <memory>
+#include <vector>
+
+// The automap picture's width and height in pixels.
+constexpr int AUTOMAP_SIZE = 200;
+
+// The map the player is on. Every map load replaces all of it.
+struct TWorld {
+    TMap_Tiles Map_Tiles = TMap_Tiles(MAP_TILE_COUNT);
+    TMap_Header Map;          // the current map's header
+    TMap_Display Map_Display; // its view origin and pictures
+    std::vector<std::shared_ptr<TTInfo>> Object_List;
+    std::vector<TFire_Tile> Fire_List;
+    // The automap: the charted part of the map, one pixel a tile; kept with
+    // the map in the cache.
+    std::unique_ptr<platform::Pixmap> Automap_Pixmap;
+};
+
+struct TWorld_State : TItems_State, TWorld {
+    using TItems_State::TItems_State;
+};

@@ -1,8 +1,0 @@
-#pragma once
-// The turn upkeep: the world advances by whole turns of one minute.
-
-struct TGame;
-
-// Advances the world by n turns (n >= 1): the clock by n, every other upkeep
-// step once.
-void World_Turn(TGame& G, int n);
