@@ -3,7 +3,6 @@
 // step home or toward the player for the rest). Between phases the steps are
 // finished outside the timing, so each phase starts from idle creatures.
 
-#include "session/game.hpp"
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
 #include "platform/audio.hpp"
@@ -11,6 +10,7 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/input.hpp"
+#include "session/game.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>

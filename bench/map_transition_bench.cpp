@@ -3,14 +3,14 @@
 // The "ratio" counter compares it with merely copying the arriving map's files
 // on the same disk, measured in the same run.
 
-#include "session/game.hpp"
+#include "maps/map_load.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/input.hpp"
+#include "session/game.hpp"
 #include "world/map_files.hpp"
-#include "maps/map_load.hpp"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -8,41 +8,31 @@ if [ -z "$layers" ]; then
   echo "no KAEL3_LAYERS line in src/CMakeLists.txt"
   exit 2
 fi
-rank() {
-  n=0
-  for l in $layers; do
-    n=$((n + 1))
-    if [ "$l" = "$1" ]; then echo $n; return; fi
-  done
-  echo 0
-}
 status=0
-for top in src tests; do
-  for dir in "$root/$top"/*/; do
-    folder=$(basename "$dir")
-    own=$(rank "$folder")
-    if [ "$own" -eq 0 ]; then
-      [ "$top" = tests ] && continue # tests of no layer: support, smoke, cli...
-      echo "$top/$folder: a folder of src/ that is not in KAEL3_LAYERS"
-      status=1
-      continue
-    fi
-    # Every quoted include naming a folder of src/.
-    out=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$dir" --include='*.cpp' --include='*.hpp' --include='*.h' |
-      while IFS= read -r hit; do
-        target=$(printf '%s\n' "$hit" | sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"([a-z_]+)\/.*/\1/')
-        [ -d "$root/src/$target" ] || continue
-        r=$(rank "$target")
-        if [ "$r" -gt "$own" ]; then
-          file=$(printf '%s\n' "$hit" | cut -d: -f1-2)
-          echo "${file#"$root"/}: $folder includes $target, a layer above it"
-        fi
-      done)
-    if [ -n "$out" ]; then
-      echo "$out"
-      status=1
-    fi
-  done
+for dir in "$root"/src/*/; do
+  folder=$(basename "$dir")
+  case " $layers " in
+    *" $folder "*) ;;
+    *) echo "src/$folder: a folder of src/ that is not in KAEL3_LAYERS"; status=1 ;;
+  esac
 done
+# Every quoted include naming a folder: file:line:folder. Folders of tests/
+# that are no layer (support, smoke, cli...) may include anything.
+cd "$root" || exit 2
+grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' src tests \
+     --include='*.cpp' --include='*.hpp' --include='*.h' |
+  awk -v layers="$layers" '
+    BEGIN { n = split(layers, l, " "); for (i = 1; i <= n; ++i) rank[l[i]] = i }
+    {
+      split($0, part, ":"); file = part[1]; line = part[2]
+      split(file, path, "/"); own = path[2]
+      target = $0; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
+      if (!(own in rank) || !(target in rank)) next
+      if (rank[target] > rank[own]) {
+        printf "%s:%s: %s includes %s, a layer above it\n", file, line, own, target
+        bad = 1
+      }
+    }
+    END { exit bad }' || status=1
 [ $status -eq 0 ] && echo "layers intact: $layers"
 exit $status

@@ -1,15 +1,15 @@
 #include "app/bench_map.hpp"
 
-#include "session/game.hpp"
+#include "core/messages.hpp"
 #include "core/pictures.hpp"
 #include "creatures/create_entity.hpp"
+#include "maps/map_load.hpp"
 #include "platform/canvas.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
-#include "core/messages.hpp"
 #include "render/renderer.hpp"
-#include "maps/map_load.hpp"
+#include "session/game.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -2,11 +2,6 @@
 
 #include "app/bench_map.hpp"
 #include "app/options.hpp"
-#include "session/dump.hpp"
-#include "session/game.hpp"
-#include "session/game_loop.hpp"
-#include "session/new_game.hpp"
-#include "session/startup.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
@@ -15,6 +10,11 @@
 #include "platform/input.hpp"
 #include "platform/password.hpp"
 #include "platform/system.hpp"
+#include "session/dump.hpp"
+#include "session/game.hpp"
+#include "session/game_loop.hpp"
+#include "session/new_game.hpp"
+#include "session/startup.hpp"
 
 #include <iostream>
 #include <memory>

@@ -64,4 +64,3 @@ void Add_Message(TCore_State& G, const std::string& text, int colour) {
     // A burst of messages slides in quickly.
     if (log.Log_Offset >= 160) log.Log_Offset = 16;
 }
-

@@ -48,4 +48,3 @@ void Add_Message(TCore_State& G, const std::string& text, int colour);
 // does: a word that does not fit starts the next line; a single word wider
 // than the limit stays whole on a line of its own. Without a font nothing wraps.
 std::deque<std::string> Wrap_Log_Text(const platform::Font* font, std::string_view text, int wrap);
-

@@ -5,7 +5,8 @@
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
 
-std::shared_ptr<platform::Image> Load_Picture(TCore_State& G, const std::string& locator, int cell_w, int cell_h, int cells) {
+std::shared_ptr<platform::Image> Load_Picture(TCore_State& G, const std::string& locator, int cell_w, int cell_h,
+                                              int cells) {
     auto bytes = G.Files.Read(locator);
     if (!bytes) return nullptr;
     platform::Pixmap pixels;

@@ -19,7 +19,7 @@ struct TItem;
 enum class TWindow { Backpack, Paperdoll, Stats, SpellBook, Mixer, Container };
 
 class TSeam {
-public:
+  public:
     virtual ~TSeam();
 
     // --- the frame and the player

@@ -93,6 +93,6 @@ struct TCore_State {
     // The image loaded at start-up under this file name, or null.
     platform::Image* Image(const std::string& file) const;
 
-private:
+  private:
     std::unique_ptr<TSeam> Seam_ = std::make_unique<TSeam>();
 };

@@ -1,14 +1,14 @@
 #include "creatures/create_entity.hpp"
 
-#include "creatures/creatures_state.hpp"
-#include "core/pictures.hpp"
 #include "core/constants.hpp"
+#include "core/messages.hpp"
+#include "core/pictures.hpp"
+#include "creatures/creatures_state.hpp"
 #include "creatures/entity.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/system.hpp"
-#include "core/messages.hpp"
 
 #include <string>
 

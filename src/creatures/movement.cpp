@@ -177,8 +177,7 @@ int TEntity::FindPath(TCreatures_State& G, int target) {
     Action = ACTION_WALK;
     Step_Splash(G, *this, Tile);
     const TTile* here = tiles.At(Tile);
-    if (!Has_Flag(EFLAG_IGNORES_TERRAIN) && here && here->Base_Decal == 166)
-        G.Seam().Sound_At("SFX_Disarm_Fail", Tile);
+    if (!Has_Flag(EFLAG_IGNORES_TERRAIN) && here && here->Base_Decal == 166) G.Seam().Sound_At("SFX_Disarm_Fail", Tile);
     return 1;
 }
 

@@ -1,12 +1,12 @@
 // The player's walking step: refusals, map edges, sliding around obstacles,
 // and the arrival with its checks, charting and foraging.
 
+#include "core/messages.hpp"
 #include "creatures/creatures_state.hpp"
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
-#include "core/messages.hpp"
 
 #include <string>
 
@@ -80,8 +80,7 @@ int TEntity::Player_Step(TCreatures_State& G, int d) {
     }
     if (!Corner_Allows(tiles, AreaTile, DIR_N)) v[DIR_N] = 3;
     if (!Corner_Allows(tiles, AreaTile, DIR_S)) v[DIR_S] = 3;
-    if (const TTile* t = tiles.At(target);
-        t && target > 0 && t->Tile_Code == 14 && t->Has_Flag(TILE_TRAP_FOUND)) {
+    if (const TTile* t = tiles.At(target); t && target > 0 && t->Tile_Code == 14 && t->Has_Flag(TILE_TRAP_FOUND)) {
         auto plate = TTInfo::Get(G.Object_List, target);
         if (plate && plate->Trap != 0 && !G.Seam().Confirm_Trap_Step(target)) return 0;
     }

@@ -1,15 +1,15 @@
 #include "maps/map_load.hpp"
 
-#include "creatures/creatures_state.hpp"
-#include "core/pictures.hpp"
 #include "core/constants.hpp"
+#include "core/messages.hpp"
+#include "core/pictures.hpp"
 #include "creatures/create_entity.hpp"
+#include "creatures/creatures_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
 #include "platform/input.hpp"
 #include "platform/pixmap.hpp"
-#include "core/messages.hpp"
 #include "world/map_files.hpp"
 
 #include <algorithm>
@@ -23,9 +23,11 @@ constexpr int Cached_Creatures_Go_Home_After = 30; // turns
 constexpr int Released_Creature_Sprites = 109;     // sprite slots 1..109 belong to the map
 constexpr size_t Spare_Sheet_Bytes = size_t(64) << 20;
 
-// A player crossing a map edge arrives on the far side of the next map: the
-// grid's height less the two border rows, or its width less the two border columns.
-constexpr int Crossing_Rows = (MAP_ROWS - 2) * MAP_COLUMNS; // 19600
+// A player crossing a map edge arrives on the far side of the next map, the
+// same distance in from its edge: the grid's height less two border rows at
+// each edge (staggered rows are half a tile high), or its width less one
+// border column at each edge.
+constexpr int Crossing_Rows = (MAP_ROWS - 4) * MAP_COLUMNS; // 19600
 constexpr int Crossing_Columns = MAP_COLUMNS - 2;           // 98
 
 // A map read completely, before anything of the current one changes.
@@ -211,7 +213,8 @@ void Apply_Tiles_And_Objects(TCreatures_State& G, TIncoming& in) {
     G.Fire_List = std::move(in.Fires);
     for (int i = 0; i < MAP_TILE_COUNT; ++i) {
         const TTile& t = G.Map_Tiles[size_t(i)];
-        if (t.Tile_Code != 21 || t.Obj < LARGE_OBJECT_FIRST || t.Obj >= LARGE_OBJECT_FIRST + LARGE_OBJECT_SLOTS) continue;
+        if (t.Tile_Code != 21 || t.Obj < LARGE_OBJECT_FIRST || t.Obj >= LARGE_OBJECT_FIRST + LARGE_OBJECT_SLOTS)
+            continue;
         auto object = TTInfo::Get(G.Object_List, i);
         if (!object || !Plain_File_Name(object->Description2)) continue;
         auto image = Load_Picture(G, G.Gfx_Path + object->Description2);

@@ -1,10 +1,10 @@
 #include "pointer/pointer.hpp"
 
-#include "pointer/pointer_state.hpp"
+#include "core/pictures.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 #include "platform/input.hpp"
-#include "core/pictures.hpp"
+#include "pointer/pointer_state.hpp"
 #include "world/tiles.hpp"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 struct TInterface {
     TPointer Pointer;
     std::weak_ptr<TEntity> Hover_Entity;
-    int Bash_Tile = 0;    // tile of the hovered map object, 0 for none
-    int Hovered_Slot = 0; // inventory slot under the pointer, 0 for none
+    int Bash_Tile = 0;         // tile of the hovered map object, 0 for none
+    int Hovered_Slot = 0;      // inventory slot under the pointer, 0 for none
     bool Menu_Showing = false; // title, main menu or character editor
     int Sparkle_Active = 0;    // a spell's spark display is on screen: no pointer, every click on the map
 };

@@ -1,7 +1,7 @@
-#include "pointer/pointer_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/input.hpp"
 #include "pointer/pointer.hpp"
+#include "pointer/pointer_state.hpp"
 
 #include <algorithm>
 #include <string>

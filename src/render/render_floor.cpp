@@ -85,7 +85,8 @@ void Draw_Floor(TFrame& F) {
     std::array<int, 13> sweep{};
     const int sweeping = Sweep_Tiles(G, sweep);
 
-    const bool sound = G.Seam().Ambient_Sound_Wanted() && !G.Menu_Showing && P.Current_HP > 0 && P.Action != ACTION_DEATH;
+    const bool sound =
+        G.Seam().Ambient_Sound_Wanted() && !G.Menu_Showing && P.Current_HP > 0 && P.Action != ACTION_DEATH;
     std::array<TAmbient, AMBIENT_SOUND_SLOTS> ambient{};
     const float atmosphere = float(S.GameOption[3]) / 100.0f;
 

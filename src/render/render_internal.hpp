@@ -3,9 +3,9 @@
 // geometry, the widened bounds, the pointer, the light sources in view and the
 // creatures by the cell they are drawn at.
 
-#include "render/render_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
+#include "render/render_state.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 // the torch and level-up signs, the status bars and icons, the message log,
 // the map's name, the readied spell and the open windows.
 
+#include "core/messages.hpp"
 #include "platform/font.hpp"
 #include "platform/pixmap.hpp"
-#include "core/messages.hpp"
 #include "render/log_view.hpp"
 #include "render/render_internal.hpp"
 

@@ -27,7 +27,6 @@ int Tile_Is_Exposed(const TRender_State& G, int t);
 // screen behind them). Done once a game screen exists.
 void Install_Map_View(TRender_State& G);
 
-
 // The player's light from his light bits: colour and falloff.
 struct TEntity;
 void Adjust_Light(TEntity& e);

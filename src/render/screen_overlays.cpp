@@ -7,9 +7,9 @@
 #include "platform/canvas.hpp"
 #include "platform/font.hpp"
 #include "platform/image.hpp"
+#include "pointer/pointer.hpp"
 #include "render/render_internal.hpp"
 #include "render/renderer.hpp"
-#include "pointer/pointer.hpp"
 
 #include <algorithm>
 #include <cmath>

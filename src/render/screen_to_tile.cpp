@@ -1,8 +1,8 @@
 // Picking: a screen pixel to the map tile whose diamond holds it, by the mouse
 // map picture; and whether weather reaches a tile.
 
-#include "render/render_state.hpp"
 #include "platform/pixmap.hpp"
+#include "render/render_state.hpp"
 #include "render/renderer.hpp"
 
 #include <algorithm>

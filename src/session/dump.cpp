@@ -1,7 +1,7 @@
 #include "session/dump.hpp"
 
-#include "session/game.hpp"
 #include "maps/map_load.hpp"
+#include "session/game.hpp"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,17 +1,17 @@
 #include "session/game_loop.hpp"
 
-#include "session/game.hpp"
-#include "turns/turns.hpp"
-#include "ui/xflip.hpp"
-#include "turns/behaviour.hpp"
+#include "core/messages.hpp"
 #include "creatures/movement.hpp"
 #include "platform/canvas.hpp"
-#include "core/messages.hpp"
+#include "pointer/pointer.hpp"
 #include "render/log_view.hpp"
 #include "render/renderer.hpp"
+#include "session/game.hpp"
+#include "turns/behaviour.hpp"
+#include "turns/turns.hpp"
 #include "ui/commands.hpp"
 #include "ui/keys.hpp"
-#include "pointer/pointer.hpp"
+#include "ui/xflip.hpp"
 
 #include <string>
 

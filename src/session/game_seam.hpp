@@ -8,7 +8,7 @@
 struct TGame;
 
 class TGame_Seam final : public TSeam {
-public:
+  public:
     explicit TGame_Seam(TGame& g) : G(g) {}
 
     void Xflip() override;
@@ -24,6 +24,6 @@ public:
     bool Window_Open(TWindow w) override;
     bool Any_Window_Open() override;
 
-private:
+  private:
     TGame& G;
 };

@@ -1,9 +1,9 @@
 #include "session/new_game.hpp"
 
-#include "session/game.hpp"
-#include "platform/clock.hpp"
 #include "core/messages.hpp"
 #include "maps/map_load.hpp"
+#include "platform/clock.hpp"
+#include "session/game.hpp"
 #include "turns/world_turn.hpp"
 
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "session/startup.hpp"
 
-#include "session/game.hpp"
 #include "core/pictures.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
@@ -8,6 +7,7 @@
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/image.hpp"
+#include "session/game.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "turns/turns.hpp"
 
+#include "core/messages.hpp"
 #include "creatures/creatures_state.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
-#include "core/messages.hpp"
 #include "turns/world_turn.hpp"
 
 #include <string>

@@ -2,13 +2,13 @@
 
 #include "ui/commands.hpp"
 
-#include "ui/ui_state.hpp"
+#include "core/messages.hpp"
 #include "items/item.hpp"
 #include "platform/input.hpp"
-#include "ui/message_box.hpp"
-#include "core/messages.hpp"
 #include "sound/sound.hpp"
 #include "ui/keys.hpp"
+#include "ui/message_box.hpp"
+#include "ui/ui_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -164,8 +164,10 @@ void Left_Click(TUi_State& G) {
 
 // Takes one piece of the slot's item onto the pointer.
 void Pick_Up_One(TUi_State& G, int slot, const TItem& item) {
-    if (item.Item_Category == IC_REAGENT && !G.Seam().Window_Open(TWindow::Mixer)) G.Seam().Toggle_Window(TWindow::Mixer);
-    if (item.Item_Category <= IC_WAND && !G.Seam().Window_Open(TWindow::Paperdoll)) G.Seam().Toggle_Window(TWindow::Paperdoll);
+    if (item.Item_Category == IC_REAGENT && !G.Seam().Window_Open(TWindow::Mixer))
+        G.Seam().Toggle_Window(TWindow::Mixer);
+    if (item.Item_Category <= IC_WAND && !G.Seam().Window_Open(TWindow::Paperdoll))
+        G.Seam().Toggle_Window(TWindow::Paperdoll);
     TItem one = item;
     if (item.Quantity <= 1) {
         G.Seam().Set_Slot_Item(slot, nullptr);

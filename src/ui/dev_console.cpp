@@ -1,14 +1,14 @@
 // The developer console: one line typed a character a frame, run as a script
 // command at the player's tile.
 
-#include "ui/ui_state.hpp"
-#include "ui/xflip.hpp"
+#include "core/messages.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
-#include "core/messages.hpp"
 #include "ui/keys.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ui/help_screens.hpp"
 
-#include "ui/ui_state.hpp"
-#include "ui/xflip.hpp"
+#include "core/messages.hpp"
+#include "core/pictures.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -9,10 +9,10 @@
 #include "platform/image.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
-#include "ui/message_box.hpp"
-#include "core/messages.hpp"
 #include "render/log_view.hpp"
-#include "core/pictures.hpp"
+#include "ui/message_box.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 
 #include <algorithm>
 #include <array>

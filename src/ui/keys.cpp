@@ -3,21 +3,21 @@
 
 #include "ui/keys.hpp"
 
-#include "ui/ui_state.hpp"
-#include "turns/turns.hpp"
-#include "ui/xflip.hpp"
+#include "core/messages.hpp"
 #include "items/item.hpp"
+#include "maps/map_load.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
-#include "ui/message_box.hpp"
-#include "core/messages.hpp"
 #include "sound/sound.hpp"
+#include "turns/turns.hpp"
+#include "turns/world_turn.hpp"
 #include "ui/commands.hpp"
 #include "ui/help_screens.hpp"
-#include "maps/map_load.hpp"
-#include "turns/world_turn.hpp"
+#include "ui/message_box.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 
 #include <cstdio>
 #include <string>

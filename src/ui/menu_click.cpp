@@ -1,16 +1,16 @@
 // The menu bar under the map, the automap, the equipment window's buttons and
 // the status icons.
 
-#include "ui/ui_state.hpp"
-#include "turns/turns.hpp"
-#include "ui/xflip.hpp"
-#include "items/item.hpp"
-#include "ui/message_box.hpp"
 #include "core/messages.hpp"
+#include "items/item.hpp"
 #include "render/log_view.hpp"
 #include "sound/sound.hpp"
+#include "turns/turns.hpp"
 #include "ui/commands.hpp"
 #include "ui/help_screens.hpp"
+#include "ui/message_box.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,16 +1,16 @@
 #include "ui/message_box.hpp"
 
-#include "ui/ui_state.hpp"
-#include "ui/xflip.hpp"
+#include "core/messages.hpp"
+#include "core/pictures.hpp"
 #include "platform/canvas.hpp"
 #include "platform/font.hpp"
 #include "platform/image.hpp"
 #include "platform/input.hpp"
-#include "render/markup.hpp"
-#include "core/messages.hpp"
 #include "render/log_view.hpp"
+#include "render/markup.hpp"
 #include "sound/sound.hpp"
-#include "core/pictures.hpp"
+#include "ui/ui_state.hpp"
+#include "ui/xflip.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "ui/xflip.hpp"
 
-#include "ui/ui_state.hpp"
+#include "core/messages.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/input.hpp"
 #include "ui/message_box.hpp"
-#include "core/messages.hpp"
+#include "ui/ui_state.hpp"
 
 #include <cmath>
 #include <string>

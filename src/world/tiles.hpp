@@ -58,7 +58,6 @@ constexpr int Bit_Toggle(int word, int bit) {
     return static_cast<int>(static_cast<unsigned>(word) ^ Bit_Mask(bit));
 }
 
-
 class TMap_Tiles;
 
 struct TTile {
@@ -97,7 +96,7 @@ struct TTile {
 // At() is the checked way in: an index read from a map, a script or a save
 // gives null outside the grid, never another tile.
 class TMap_Tiles {
-public:
+  public:
     TMap_Tiles() = default;
     explicit TMap_Tiles(size_t count, const TTile& tile = TTile{}) : Tiles(count, tile) {}
 
@@ -117,7 +116,7 @@ public:
     auto begin() const { return Tiles.begin(); }
     auto end() const { return Tiles.end(); }
 
-private:
+  private:
     std::vector<TTile> Tiles;
 };
 

@@ -1,14 +1,30 @@
 // The player's walking step and the sight line.
 
 #include "creatures/text_map.hpp"
-#include "maps/map_load.hpp"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
+// What the step asks of the turn cycle and the maps above it.
+struct TStep_Seam : TSeam {
+    int Rounds_Ended = 0;
+    std::vector<int> Transitions;
+    void End_Round() override { ++Rounds_Ended; }
+    void Map_Transition(int edge) override { Transitions.push_back(edge); }
+};
+
 struct TPlayer_Map : TText_Map {
     TEntity& P = *G.Player;
+    TStep_Seam& Seam = Install();
+    TStep_Seam& Install() {
+        auto seam = std::make_unique<TStep_Seam>();
+        TStep_Seam& s = *seam;
+        G.Install_Seam(std::move(seam));
+        return s;
+    }
     explicit TPlayer_Map(int tile = Tile_Index(50, 100)) {
         P.Set_Tile(tile);
         P.UpdateZones();
@@ -72,7 +88,7 @@ TEST(PlayerStep, AWholeStepMovesTheTileBitsAndEndsTheRound) {
     EXPECT_FALSE(m.At(from).Has_Flag(TILE_OCCUPIED));
     EXPECT_TRUE(m.At(to).Has_Flag(TILE_OCCUPIED));
     EXPECT_FALSE(m.At(to).Has_Flag(TILE_DESTINATION));
-    EXPECT_EQ(m.G.Game_System.STAGE, 2); // one round of one: the creatures' turn
+    EXPECT_EQ(m.Seam.Rounds_Ended, 1) << "the arrival ends the round";
 }
 
 TEST(PlayerStep, NeverSharesATileAFriendStepsAside) {
@@ -126,14 +142,13 @@ TEST(PlayerStep, Refusals) {
 
 TEST(PlayerStep, WalkingOffTheEdgeAsksForTheNeighbouringMap) {
     struct TCase {
-        int Tile, Dir;
+        int Tile, Dir, Edge;
     };
-    for (TCase c : {TCase{Tile_Index(50, 1), DIR_N}, TCase{Tile_Index(99, 100), DIR_E},
-                    TCase{Tile_Index(50, 198), DIR_S}, TCase{Tile_Index(0, 100), DIR_W}}) {
+    for (TCase c : {TCase{Tile_Index(50, 1), DIR_N, 1}, TCase{Tile_Index(99, 100), DIR_E, 2},
+                    TCase{Tile_Index(50, 198), DIR_S, 3}, TCase{Tile_Index(0, 100), DIR_W, 4}}) {
         TPlayer_Map m(c.Tile);
-        m.G.Map.Map_File_Name = "weeping_mountain"; // a named map: nothing beyond its edges
         EXPECT_EQ(m.P.Player_Step(m.G, c.Dir), 0);
-        EXPECT_TRUE(m.Said(NOTHING_MORE_MESSAGE)) << c.Tile;
+        EXPECT_EQ(m.Seam.Transitions, std::vector<int>{c.Edge}) << c.Tile;
         EXPECT_EQ(m.P.Tile, c.Tile);
         EXPECT_EQ(m.P.Action, ACTION_IDLE);
     }

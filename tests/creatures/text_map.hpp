@@ -11,7 +11,6 @@
 #include "creatures/creatures_state.hpp"
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
-#include "creatures/creatures_state.hpp"
 #include "support/headless.hpp"
 
 #include <map>
@@ -19,12 +18,12 @@
 #include <string>
 #include <vector>
 
-struct TText_Map {
-    THeadless<TCreatures_State> T;
-    TCreatures_State& G = T.G;
+template <class TState = TCreatures_State> struct TText_Map_Of {
+    THeadless<TState> T;
+    TState& G = T.G;
     std::map<char, int> Marks;
 
-    TText_Map() {
+    TText_Map_Of() {
         for (TTile& t : G.Map_Tiles) t = TTile{}, t.Base = 1;
         G.Map_Tiles[0].Barrier = 1;
         G.Player->Set_Tile(19950); // far away, bottom of the map
@@ -106,3 +105,5 @@ struct TText_Map {
 
     const TTile& At(int t) const { return G.Map_Tiles[size_t(t)]; }
 };
+
+using TText_Map = TText_Map_Of<>;

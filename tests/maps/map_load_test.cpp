@@ -1,9 +1,9 @@
+#include "creatures/creatures_state.hpp"
+#include "maps/map_load.hpp"
 #include "platform/files.hpp"
 #include "platform/pixmap.hpp"
-#include "creatures/creatures_state.hpp"
 #include "support/headless.hpp"
 #include "world/map_files.hpp"
-#include "maps/map_load.hpp"
 
 #include <fstream>
 #include <functional>
@@ -17,8 +17,16 @@ constexpr int Wolf = 1; // Grey Wolf, 30 hit points
 
 // A small world on disk: a pack folder with maps and a creature table, and an
 // empty saved-games folder.
+// The player's step reaches the map edge through the seam, as in the game.
+struct TMaps_Seam : TSeam {
+    TCreatures_State& G;
+    explicit TMaps_Seam(TCreatures_State& g) : G(g) {}
+    void Map_Transition(int edge) override { ::Map_Transition(G, edge); }
+};
+
 struct TMap_World : THeadless<TCreatures_State> {
     TMap_World() {
+        G.Install_Seam(std::make_unique<TMaps_Seam>(G));
         for (const char* folder : {"pack/maps", "pack/data", "pack/gfx", "save/tmp"})
             fs::create_directories(Path(folder));
         G.Maps_Path = Path("pack/maps/");

@@ -1,8 +1,8 @@
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
+#include "pointer/pointer.hpp"
 #include "pointer/pointer_state.hpp"
 #include "support/headless.hpp"
-#include "pointer/pointer.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

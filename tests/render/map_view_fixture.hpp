@@ -3,13 +3,12 @@
 // map's pictures, so that drawing, picking and hover can be checked through
 // the recording canvas.
 
-#include "render/render_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 #include "platform/pixmap.hpp"
 #include "render/render_internal.hpp"
-#include "render/renderer.hpp"
 #include "render/render_state.hpp"
+#include "render/renderer.hpp"
 #include "support/headless.hpp"
 
 #include <cstdlib>

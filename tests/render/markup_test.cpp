@@ -1,7 +1,7 @@
 #include "platform/canvas.hpp"
 #include "render/markup.hpp"
-#include "render/test_fonts.hpp"
 #include "render/render_state.hpp"
+#include "render/test_fonts.hpp"
 #include "support/headless.hpp"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/canvas.hpp"
 #include "core/messages.hpp"
+#include "platform/canvas.hpp"
 #include "render/log_view.hpp"
-#include "render/test_fonts.hpp"
 #include "render/render_state.hpp"
+#include "render/test_fonts.hpp"
 #include "support/headless.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 // The game's main font for tests that depend on real text widths.
 
-#include "render/render_state.hpp"
 #include "platform/embedded_fonts.hpp"
 #include "platform/font.hpp"
+#include "render/render_state.hpp"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "session/startup.hpp"
 #include "platform/image.hpp"
 #include "platform/password.hpp"
+#include "session/startup.hpp"
 #include "support/headless_session.hpp"
 
 #include <fstream>

@@ -4,10 +4,10 @@
 // lie over them by clear pictures, so the test can tell from single pixels that
 // the floor, a wall, a creature and the screen frame are where the map puts them.
 
-#include "session/game.hpp"
 #include "creatures/create_entity.hpp"
 #include "platform/files.hpp"
 #include "platform/pixmap.hpp"
+#include "session/game.hpp"
 #include "world/map_files.hpp"
 
 #include <cstdio>

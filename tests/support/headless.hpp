@@ -21,8 +21,7 @@ inline int Next_Test_Folder() {
     return counter++;
 }
 
-template <class TState>
-struct THeadless {
+template <class TState> struct THeadless {
     platform::Files Files;
     std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
     platform::Scripted_Input Input;

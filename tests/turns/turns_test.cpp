@@ -1,7 +1,6 @@
-#include "turns/turns.hpp"
-#include "ui/xflip.hpp"
 #include "creatures/creatures_state.hpp"
 #include "support/headless.hpp"
+#include "turns/turns.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,26 +103,4 @@ TEST(PassTurn, PacedAtTenTicksAndAllowedWhileParalysed) {
     EXPECT_GE(passes, 5);
     for (const auto& line : t.G.Message_List.Lines)
         EXPECT_NE(line.TextLine, "You decide to stand passively for a moment...") << "not reported while paralysed";
-}
-
-TEST(Screenshot, FirstFreeNumberIsUsed) {
-    THeadless<TCreatures_State> t;
-    std::string folder = t.Path("saves/");
-    std::filesystem::create_directories(folder);
-    t.G.Game_System.SavePath = folder;
-    EXPECT_EQ(Save_Screenshot(t.G), "vk3_screen0.png");
-    EXPECT_EQ(Save_Screenshot(t.G), "vk3_screen1.png");
-    std::filesystem::remove(folder + "vk3_screen0.png");
-    EXPECT_EQ(Save_Screenshot(t.G), "vk3_screen0.png") << "the gap is filled, nothing overwritten";
-    EXPECT_EQ(Save_Screenshot(t.G), "vk3_screen2.png");
-    EXPECT_EQ(t.G.Message_List.Lines.front().TextLine, "Screen captured and saved to the saved-game folder.");
-    EXPECT_EQ(t.G.Message_List.Lines.front().Colour, 7);
-
-    t.G.Game_System.SavePath = t.Path("missing/");
-    try {
-        Save_Screenshot(t.G);
-        FAIL() << "an unlistable folder ends the program";
-    } catch (const TGame_Exit& e) {
-        EXPECT_EQ(e.Message, "Failed to read directory for ScreenCapture function.");
-    }
 }

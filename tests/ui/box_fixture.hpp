@@ -3,22 +3,25 @@
 // a frame limit so that a box that never answers ends the test instead of
 // hanging it.
 
-#include "ui/ui_state.hpp"
 #include "platform/canvas.hpp"
 #include "platform/input.hpp"
 #include "platform/pixmap.hpp"
-#include "ui/ui_state.hpp"
 #include "support/headless.hpp"
+#include "ui/ui_state.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
-struct TBox_Game : THeadless<TUi_State> {
+template <class TState = TUi_State> struct TBox_Game_Of : THeadless<TState> {
+    using THeadless<TState>::G;
+    using THeadless<TState>::Input;
+    using THeadless<TState>::Canvas;
+    using THeadless<TState>::Folder;
     using Event = platform::Scripted_Input::Event;
     int Backgrounds = 0; // frames drawn behind the box
 
-    TBox_Game() {
+    TBox_Game_Of() {
         G.Harness.Stop_After_Frames = 200;
         G.Draw_Background = [this] { ++Backgrounds; };
     }
@@ -50,3 +53,5 @@ struct TBox_Game : THeadless<TUi_State> {
         G.Gfx_Path = (Folder / "gfx").string() + "/";
     }
 };
+
+using TBox_Game = TBox_Game_Of<>;

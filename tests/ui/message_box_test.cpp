@@ -1,7 +1,7 @@
 #include "platform/keys.hpp"
+#include "render/test_fonts.hpp"
 #include "ui/box_fixture.hpp"
 #include "ui/message_box.hpp"
-#include "render/test_fonts.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -229,7 +229,7 @@ TEST(MessageBox, PointerStyle) {
     EXPECT_EQ(t.G.Pointer.Style, STYLE_HAND);
 
     TBox_Game held;
-    held.G.Pointer.Held_Item_Icon = [](TUi_State&, int, int) {};
+    held.G.Pointer.Held_Item_Icon = [](TPointer_State&, int, int) {};
     held.Char(2, 'o');
     Message_Box(held.G, "Hello", "OK", "XXX");
     EXPECT_EQ(held.G.Pointer.Style, STYLE_HOLDING) << "an item rides on the pointer";

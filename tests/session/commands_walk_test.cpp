@@ -1,11 +1,12 @@
 // Walking with the mouse and the keyboard through the real game loop.
 
 #include "core/system.hpp"
-#include "platform/files.hpp"
-#include "ui/commands.hpp"
-#include "ui/commands_fixture.hpp"
-#include "world/map_files.hpp"
 #include "maps/map_load.hpp"
+#include "platform/files.hpp"
+#include "session/commands_fixture.hpp"
+#include "support/headless_session.hpp"
+#include "ui/commands.hpp"
+#include "world/map_files.hpp"
 
 #include <fstream>
 #include <functional>
@@ -166,7 +167,7 @@ TEST(CommandsWalk, WalkingKeysRefuseWhileParalysedButPassingStillWorks) {
 namespace {
 
 // Two grid maps on disk, 5049 north of 5050.
-struct TTwo_Maps : THeadless<TUi_State> {
+struct TTwo_Maps : THeadless_Game {
     TTwo_Maps() {
         for (const char* folder : {"pack/maps", "pack/data", "pack/gfx", "save/tmp"})
             std::filesystem::create_directories(Path(folder));
@@ -195,7 +196,7 @@ struct TTwo_Maps : THeadless<TUi_State> {
 TEST(CommandsWalk, WalkingOffTheMapEdgeChangesMap) {
     for (bool keyboard : {true, false}) {
         TTwo_Maps w;
-        TUi_State& G = w.G;
+        TGame& G = w.G;
         ASSERT_EQ(Load_Map(G, "5050", Tile_Index(45, 1), 0), 1);
         ASSERT_EQ(G.Map.Map_File_Name, "5050");
         if (keyboard) {

@@ -1,13 +1,13 @@
-#include "session/dump.hpp"
-#include "ui/xflip.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
-#include "render/test_fonts.hpp"
-#include "pointer/pointer_state.hpp"
-#include "support/headless.hpp"
 #include "pointer/pointer.hpp"
+#include "render/test_fonts.hpp"
+#include "session/dump.hpp"
+#include "session/game.hpp"
+#include "support/headless_session.hpp"
+#include "ui/xflip.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int SWORD = 25, BOW = 22, THROWN = 26;
 
-const std::vector<Draw_Record>& Drawn(TPointer_State& G) {
+const std::vector<Draw_Record>& Drawn(TGame& G) {
     return static_cast<platform::Recording_Canvas&>(G.Canvas).Current();
 }
 
@@ -70,7 +70,7 @@ TEST(PointerStyle, Table) {
         {.Name = "Tab over a creature", .Tab = true, .Creature = true, .Want = 10},
     };
     for (const auto& c : cases) {
-        THeadless<TPointer_State> t;
+        THeadless_Game t;
         TPointer& P = t.G.Pointer;
         P.Focus = c.Focus;
         P.Angle = 3;
@@ -92,7 +92,7 @@ TEST(PointerStyle, Table) {
 }
 
 TEST(PointerStyle, HealthBarAndAmmunitionBesideThePointer) {
-    THeadless<TPointer_State> t;
+    THeadless_Game t;
     Load_Main_Font(t.G);
     t.G.Fonts.Font_Small8 = t.G.Fonts.Font_Main; // any font measures the count
     TPointer& P = t.G.Pointer;
@@ -127,7 +127,7 @@ TEST(PointerStyle, HealthBarAndAmmunitionBesideThePointer) {
                  {0, 10, 50, SWORD, 2, ""},
                  {1, 10, 5, SWORD, 0, ""}};
     for (const auto& c : cases) {
-        THeadless<TPointer_State> u;
+        THeadless_Game u;
         u.G.Fonts.Font_Small8 = t.G.Fonts.Font_Main;
         TEntity e;
         e.Alignment = c.Alignment;
@@ -147,7 +147,7 @@ TEST(PointerStyle, HealthBarAndAmmunitionBesideThePointer) {
 }
 
 TEST(PointerStyle, AltTurnsTheWalkLockOff) {
-    THeadless<TPointer_State> t;
+    THeadless_Game t;
     t.G.Game_System.ConstWalk = 1;
     Update_Pointer_Style(t.G, {});
     EXPECT_EQ(t.G.Game_System.ConstWalk, 1);
@@ -157,7 +157,7 @@ TEST(PointerStyle, AltTurnsTheWalkLockOff) {
 }
 
 TEST(PointerDrawing, TheEndOfFrameDrawsThePointer) {
-    THeadless<TPointer_State> t;
+    THeadless_Game t;
     TPointer& P = t.G.Pointer;
     for (int style = 1; style < 18; ++style) P.GFX[size_t(style)] = platform::Image::Create(platform::Pixmap(8, 8));
     P.X = 300, P.Y = 200;
@@ -222,7 +222,7 @@ TEST(PointerDrawing, TheEndOfFrameDrawsThePointer) {
 }
 
 TEST(PointerDump, FocusAndStyle) {
-    THeadless<TPointer_State> t;
+    THeadless_Game t;
     t.Input.Feed_Mouse_Move(20, 600);
     t.G.Pointer.UpdatePointer(t.G);
     Update_Pointer_Style(t.G, {});

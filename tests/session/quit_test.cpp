@@ -1,11 +1,12 @@
 // The window's close button asks "Quitting so soon?" through a message box.
 
-#include "session/game_loop.hpp"
-#include "ui/xflip.hpp"
 #include "platform/keys.hpp"
+#include "render/test_fonts.hpp"
+#include "session/game.hpp"
+#include "session/game_loop.hpp"
 #include "ui/box_fixture.hpp"
 #include "ui/message_box.hpp"
-#include "render/test_fonts.hpp"
+#include "ui/xflip.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -20,7 +21,7 @@ struct TRun {
     std::vector<int> Keys; // KeyPress after each pass
 };
 
-TRun Run_Frames(TBox_Game& t, int frames, const std::function<void()>& frame) {
+TRun Run_Frames(TBox_Game_Of<TGame>& t, int frames, const std::function<void()>& frame) {
     TRun r;
     try {
         while (t.G.Frames_Presented < frames) {
@@ -42,7 +43,7 @@ bool Has(const std::vector<int>& v, int x) {
 } // namespace
 
 TEST(QuitQuestion, StayKeepsTheGameRunningAndExitEndsIt) {
-    TBox_Game t;
+    TBox_Game_Of<TGame> t;
     Load_Main_Font(t.G);
     t.G.Game_In_Progress = 1;
     t.G.Map.Map_Display_Name = "Testmoor"; // the game screen shows the map's name
@@ -66,7 +67,7 @@ TEST(QuitQuestion, StayKeepsTheGameRunningAndExitEndsIt) {
 }
 
 TEST(QuitQuestion, ACloseRequestWhileItShowsOpensNoSecondOne) {
-    TBox_Game t;
+    TBox_Game_Of<TGame> t;
     t.G.Game_In_Progress = 1;
     t.Close(3);
     t.Close(5); // while the question shows
@@ -82,22 +83,22 @@ TEST(QuitQuestion, WhenToAsk) {
         const char* Name;
         int In_Progress;
         bool Menu;
-        std::function<void(TBox_Game&)> Script;
+        std::function<void(TBox_Game_Of<TGame>&)> Script;
         int Exit_Frame;
     } cases[] = {
-        {"Escape stays", 1, false, [](TBox_Game& t) { t.Key(4, platform::Key::Escape); }, -1},
-        {"a menu screen asks too", 0, true, [](TBox_Game& t) { t.Char(4, 'e'); }, 4},
+        {"Escape stays", 1, false, [](TBox_Game_Of<TGame>& t) { t.Key(4, platform::Key::Escape); }, -1},
+        {"a menu screen asks too", 0, true, [](TBox_Game_Of<TGame>& t) { t.Char(4, 'e'); }, 4},
         {"clicking Exit", 1, false,
-         [](TBox_Game& t) {
+         [](TBox_Game_Of<TGame>& t) {
              // The default box (no window picture): Exit is the first of two buttons.
              TMessage_Box_Layout L = Message_Box_Layout(399, 199, true);
              t.Click(4, L.Button_Left[1] + 64, L.Band_Top + 10);
          },
          6},
-        {"nothing to lose: ends at once", 0, false, [](TBox_Game&) {}, 2},
+        {"nothing to lose: ends at once", 0, false, [](TBox_Game_Of<TGame>&) {}, 2},
     };
     for (const auto& c : cases) {
-        TBox_Game t;
+        TBox_Game_Of<TGame> t;
         t.G.Game_In_Progress = c.In_Progress;
         t.G.Menu_Showing = c.Menu;
         t.Close(3);

@@ -2,14 +2,16 @@
 // A game on an open field, driven frame by frame through the real game loop
 // with input fed as a player would give it.
 
-#include "session/game_loop.hpp"
 #include "creatures/text_map.hpp"
 #include "platform/input.hpp"
 #include "platform/keys.hpp"
+#include "pointer/pointer.hpp"
+#include "session/game.hpp"
+#include "session/game_loop.hpp"
 
 #include <string>
 
-struct TCommand_Game : TText_Map {
+struct TCommand_Game : TText_Map_Of<TGame> {
     TEntity& P = *G.Player;
 
     explicit TCommand_Game(int tile = Tile_Index(50, 100)) {

@@ -1,7 +1,7 @@
 // Clicks on the map and on inventory slots.
 
+#include "session/commands_fixture.hpp"
 #include "ui/commands.hpp"
-#include "ui/commands_fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

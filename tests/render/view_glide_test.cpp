@@ -2,6 +2,7 @@
 // pixels every frame, ends exactly one tile on, and moves on without a jump
 // whether the view's row is odd or even.
 
+#include "creatures/movement.hpp"
 #include "map_view_fixture.hpp"
 
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // The keys of every state, the help screens and the menu bar, through the
 // real game loop.
 
+#include "core/seam.hpp"
 #include "core/system.hpp"
 #include "platform/canvas.hpp"
 #include "render/test_fonts.hpp"
-#include "core/seam.hpp"
+#include "session/commands_fixture.hpp"
 #include "ui/commands.hpp"
-#include "ui/commands_fixture.hpp"
 #include "ui/help_screens.hpp"
 #include "ui/keys.hpp"
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Bind(TUi_State& G, const std::string& cfg) {
+void Bind(TGame& G, const std::string& cfg) {
     Read_General_Cfg(G.Game_System, cfg, [](const std::string&) { return false; });
 }
 
