@@ -1,6 +1,6 @@
 #include "items/master_items.hpp"
 
-#include "creatures/constants.hpp"
+#include "items/table_constants.hpp"
 
 #include <algorithm>
 
@@ -25,17 +25,17 @@ std::vector<std::string> Split_Item_Fields(std::string_view line) {
 }
 
 TItem Parse_Item_Line(std::string_view line) {
-    std::string text = Substitute_Constants(std::string(line));
+    std::string text = Substitute_Symbols(std::string(line));
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     const std::vector<std::string> fields = Split_Item_Fields(text);
     auto field = [&](size_t n) -> std::string_view { return n <= fields.size() ? fields[n - 1] : std::string_view{}; };
-    auto number = [&](size_t n) { return Table_Int(field(n)); };
+    auto number = [&](size_t n) { return Parse_Table_Int(field(n)); };
 
     TItem item;
     item.Item_Category = number(1);
     item.Quest = number(2);
     item.Description = std::string(field(3));
-    item.Weight = Table_Float(field(4));
+    item.Weight = Parse_Table_Float(field(4));
     item.Skill_Req = number(5);
     item.CondMax = number(6);
     item.CondCurrent = item.CondMax;

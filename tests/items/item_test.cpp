@@ -1,5 +1,5 @@
-#include "creatures/constants.hpp"
 #include "items/item.hpp"
+#include "items/table_constants.hpp"
 #include "platform/files.hpp"
 
 #include <gtest/gtest.h>
@@ -89,11 +89,11 @@ TEST(Item, CategoryGroupsAndNames) {
     }
     // Each category's name is the table constant that stands for its code.
     for (int c = 1; c <= ITEM_CATEGORY_COUNT; ++c)
-        EXPECT_EQ(Table_Int(Substitute_Constants(std::string(Item_Category_Name(c)))), c) << Item_Category_Name(c);
+        EXPECT_EQ(Parse_Table_Int(Substitute_Symbols(std::string(Item_Category_Name(c)))), c) << Item_Category_Name(c);
     EXPECT_EQ(Item_Category_Name(0), "");
     EXPECT_EQ(Item_Category_Name(30), "");
-    EXPECT_EQ(Table_Int(Substitute_Constants("GROUP_ALCHEMY")), GROUP_ALCHEMY);
-    EXPECT_EQ(Table_Int(Substitute_Constants("GROUP_FOOD")), GROUP_FOOD);
+    EXPECT_EQ(Parse_Table_Int(Substitute_Symbols("GROUP_ALCHEMY")), GROUP_ALCHEMY);
+    EXPECT_EQ(Parse_Table_Int(Substitute_Symbols("GROUP_FOOD")), GROUP_FOOD);
 }
 
 TEST(Item, BonusWords) {
