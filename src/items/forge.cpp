@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int LUCK_RULE_BITS = 2 | 4 | 8 | 16;
+// Levels come from maps, merchants and scripts; far beyond the ten tiers they
+// all mean the same, and the draws around them must not overflow.
+constexpr int LEVEL_LIMIT = 1000;
 
 // A master entry found by the random search, with the tier it was found at
 // (the search may lower the tier on its last draw). Index 0: none.
@@ -21,6 +24,7 @@ struct TPick {
 
 // Luck: rule bits 1 to 4 may raise the level by one.
 int Lucky_Level(TRandom& random, int level, int rules, int luck_die) {
+    level = std::clamp(level, -LEVEL_LIMIT, LEVEL_LIMIT);
     const int luck = std::popcount(static_cast<unsigned>(rules & LUCK_RULE_BITS));
     if (random.Rand(1, luck_die) <= luck) ++level;
     return level;
@@ -172,6 +176,7 @@ TItem Forge_Misc(const TMaster_Items& master, TRandom& random, int level, int va
 }
 
 TItem Forge_Alchemy(const TMaster_Items& master, TRandom& random, int level, int /*ignored*/) {
+    level = std::clamp(level, -LEVEL_LIMIT, LEVEL_LIMIT);
     const TPick pick = Search(master, random, random.Rand(1, level), GROUP_ALCHEMY, false);
     if (pick.Index == 0) return TItem{};
     TItem item = Copy_Master(master, pick.Index);
