@@ -34,8 +34,8 @@ bool Matches(const TItem& entry, int tier, int group, bool valued) {
     return entry.Rarity == tier && entry.Group() == group && (!valued || entry.Value > 0);
 }
 
-bool Has_Tier_One(const TMaster_Items& master, int group, bool valued) {
-    for (int i = 1; i <= master.Master_Item_Count; ++i)
+bool Has_Tier_One(const TMaster_Items& master, int count, int group, bool valued) {
+    for (int i = 1; i <= count; ++i)
         if (Matches(master.Items[static_cast<size_t>(i)], 1, group, valued)) return true;
     return false;
 }
@@ -51,7 +51,7 @@ TPick Search(const TMaster_Items& master, TRandom& random, int tier, int group, 
     int counter = 0;
     for (;;) {
         if (tier == 1) {
-            if (tier_one < 0) tier_one = Has_Tier_One(master, group, valued) ? 1 : 0;
+            if (tier_one < 0) tier_one = Has_Tier_One(master, count, group, valued) ? 1 : 0;
             if (tier_one == 0) return {};
         }
         const int index = random.Rand(1, count);

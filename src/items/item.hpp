@@ -56,10 +56,6 @@ constexpr int GROUP_FOOD = 8;
 
 // Bonus type codes 1..57 (Bonus[k]); 0 is an empty slot.
 constexpr int BONUS_CODE_COUNT = 57;
-constexpr int BONUS_STRENGTH = 1;
-constexpr int BONUS_TOHIT = 36;
-constexpr int BONUS_DAMAGE = 37;
-constexpr int BONUS_ARMOR_RATING = 38;
 
 // Rule bit 2 (value 4) of the game's rule bits: items wear. Bits 1 to 4 each
 // add one to the generators' luck.
