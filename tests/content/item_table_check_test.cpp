@@ -137,6 +137,8 @@ TEST_F(ItemTableChecker, EachFaultFailsAndNamesItsLine) {
              for (int k = 0; k < 400; ++k) t.push_back(Line(19, "Junk " + std::to_string(k), 0, 0, 80, 1));
          },
          "has 475 lines; the game reads only the first 449"},
+        {"ammunition at the top tier", [](auto& t) { t.push_back(Line(2, "Bolt", 1, 10, 70, 1)); },
+         "line 76: ammunition at tier 10 comes in empty stacks"},
         {"no torch", [](auto& t) { t[72] = Line(19, "Torch", 0, 1, 50, 2); }, "0 torches (category 22)"},
     };
     for (const TCase& c : cases) {
