@@ -123,6 +123,10 @@ void Print_Item(std::ostream& out, int n, const TItem& item) {
     out << line << (item.Description.empty() ? std::string("(nothing)") : item.Description);
     for (size_t k = 0; k < 3; ++k) {
         if (item.Bonus[k] == 0 && item.BonusVal[k] == 0) continue;
+        if (item.Item_Category == IC_REAGENT && k == 2) {
+            out << "  [reagent code " << item.BonusVal[k] << "]";
+            continue;
+        }
         const std::string_view word = Bonus_Word(item.Bonus[k]);
         out << "  [" << (item.BonusVal[k] >= 0 ? "+" : "") << item.BonusVal[k] << " "
             << (word.empty() ? "code " + std::to_string(item.Bonus[k]) : std::string(word)) << "]";
