@@ -1,6 +1,7 @@
 // kael3: parses the command line, picks the platform back ends and runs the game.
 
 #include "app/bench_map.hpp"
+#include "app/forge_cli.hpp"
 #include "app/options.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
@@ -146,6 +147,7 @@ int Run(const app::Options& opt) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (app::Is_Forge_Command(args)) return app::Run_Forge(args, std::cout, std::cerr);
     std::string error;
     auto options = app::Parse_Options(args, &error);
     if (!options) {

@@ -103,7 +103,8 @@ std::string Usage_Text() {
            "  --dump-state FILE   write the game state as JSON to FILE at exit\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG picture\n"
-           "  --bench-frames N    draw N frames of a busy test scene and print timings\n";
+           "  --bench-frames N    draw N frames of a busy test scene and print timings\n"
+           "  --forge KIND LEVEL COUNT [--seed N]   print forged items (kael3 --forge for more)\n";
 }
 
 } // namespace app

@@ -2,8 +2,11 @@
 // TItem: everything the player can pick up, carry, wear, drink, read or sell.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+
+class TRandom;
 
 namespace platform {
 class Stream;
@@ -54,6 +57,13 @@ constexpr int GROUP_FOOD = 8;
 // Bonus type codes 1..57 (Bonus[k]); 0 is an empty slot.
 constexpr int BONUS_CODE_COUNT = 57;
 
+// Rule bit 2 (value 4) of the game's rule bits: items wear. Bits 1 to 4 each
+// add one to the generators' luck.
+constexpr int RULE_ITEM_WEAR = 4;
+
+// How an item tells the player something (the message log): text and colour.
+using TItem_Message = std::function<void(std::string_view text, int colour)>;
+
 struct TItem {
     int Item_Category = 0;
     int Quest = 0;
@@ -80,6 +90,26 @@ struct TItem {
 
     // Group code of the category; 0 for a category outside 1..29.
     int Group() const;
+    // Skill level needed to use the item without penalty.
+    int Skill_Level_Req() const;
+    // Wears the item down: kind 1 a hit, 2 bashing an object, 3 the mixer, 4 a
+    // skill feat; skill is the user's net skill with the item. Returns 0.
+    int Wear_Weapon(int kind, int skill, TRandom& random, const TItem_Message& message = {});
+    // Gold to restore full condition; skill is the net Mercantile skill.
+    int Repair_Cost(int skill) const;
+    // Price the player pays a merchant, and the price a merchant pays.
+    int Cost(float skill) const;
+    int Worth(float skill) const;
+    // Value adjusted for condition.
+    int NET_VALUE() const;
+    // Damage type code dealt by the item.
+    int Get_Damage_Type() const;
+    // Copies every field of the source except the sparkle phase. Returns 0.
+    int Clone(const TItem& source);
+    // A random material of about the given level (materials.cpp). Returns 0.
+    int Apply_Material(int level, int rules, TRandom& random);
+    // A magic prefix or suffix of the given tier (bonuses.cpp). Returns 0.
+    int ApplyBonus(int tier, TRandom& random);
     // The saved item record. Load_Item keeps GFXEffect; it returns 0 when the
     // stream ran short (the fields read so far are kept, the rest are 0).
     int Save_Item(platform::Writer& out) const;
@@ -94,8 +124,13 @@ int Category_Group(int category);
 // codes outside the table.
 std::string_view Bonus_Word(int code);
 
+// 1 when the two may be merged into one stack.
+int CanCombine(const TItem& a, const TItem& b);
+
 // Wear per skill level, indexed by the skill clamped to 0..30.
 extern const std::array<float, 31> Wear_Factor;
+// Wear_Factor at a skill level; a negative net skill (cursed items) reads index 0.
+float Wear_Factor_At(int skill);
 
 void Write_Item(platform::Writer& out, const TItem& item);
 // A new item from the stream; check the stream's Failed() after a record.

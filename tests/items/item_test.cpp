@@ -1,5 +1,7 @@
 #include "core/constants.hpp"
 #include "items/item.hpp"
+#include "core/skill_names.hpp"
+#include "items/damage_types.hpp"
 #include "platform/files.hpp"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,15 @@
 // catalogue (content/CATALOGUE.md) lists, when a sheet has the wrong cell size
 // or count, when a catalogued cell is empty, when a handle or ground point does
 // not fit the picture, when a pointer's tip is not on its handle, or when a
-// sound or picture name is not lower-case.
+// sound or picture name is not lower-case, or when the item table does not
+// hold what the game and the world need (item_table.cpp).
 //
 //   content_check --catalogue CATALOGUE.md --staging DIR
 
 #include "catalogue.hpp"
 #include "flare.hpp"
 #include "image.hpp"
+#include "item_table.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -325,6 +327,15 @@ int main(int argc, char** argv) {
                     if (!n.empty()) Check_Sound(staging + "/music", n, true, r);
                 }
         }
+    }
+    // The item table, once the catalogue lists the item names the game fixes.
+    bool items = false;
+    for (const auto& sec : sections)
+        for (const auto& t : sec.Tables) items = items || (t.Column("Item") >= 0 && t.Column("Category") >= 0);
+    if (items) {
+        std::map<std::string, int> cells;
+        for (const auto& [file, s] : sheets) cells[file] = s.Cells;
+        for (const std::string& problem : Check_Item_Table(staging, sections, cells, r.Checked)) r.Fail(problem);
     }
     Check_Lower_Case_Folder(gfx, "gfx", r);
     Check_Lower_Case_Folder(staging + "/sound", "sound", r);

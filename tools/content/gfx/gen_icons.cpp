@@ -234,6 +234,46 @@ bool Gen_Item_Icon(const Gen_Args& a, Image& out, std::string& error) {
         Shaded_Blob(out, cx, cy + 4, 14, 13, Hex(0x8a6a40), 0.1f);
         Stroke_Line(out, cx - 5, cy - 8, cx + 5, cy - 8, 2.0f, Hex(0x3a2a18));
         for (int i = 0; i < 3; ++i) Shaded_Blob(out, cx - 8 + i * 8.0f, cy + 16, 5, 2.5f, Hex(0xe8c040), 0.6f);
+    } else if (k == "coins") {
+        // A pile that grows with count: one coin flat, then stacks and a heap.
+        const int count = std::clamp(int(a.Num("count", 1)), 1, 40);
+        for (int i = 0; i < count; ++i) {
+            const float x = count == 1 ? cx : cx + rng.Uniform(-12, 12) * std::min(1.0f, count / 8.0f);
+            const float y = count == 1 ? cy : cy + 10 - i * (count > 12 ? 0.7f : 1.5f) + rng.Uniform(-3, 3);
+            Shaded_Blob(out, x, y + 1.5f, 8, 4, Hex(0x8a6a20), 0.1f); // the coin's edge
+            Shaded_Blob(out, x, y, 8, 4, Hex(0xe8c040), 0.6f);
+            Stroke_Circle(out, x, y, 5, 0.7f, Hex(0xa07820, 0.6f));
+        }
+    } else if (k == "arrow" || k == "spear") {
+        // Diagonal from lower left to upper right: shaft, head, and fletching on arrows.
+        const bool spear = k == "spear";
+        const float len = spear ? 21.0f : 17.0f;
+        const float x0 = cx - len, y0 = cy + len, x1 = cx + len - 5, y1 = cy - len + 5;
+        Stroke_Line(out, x0, y0, x1, y1, spear ? 2.6f : 1.8f, Hex(0x8a6a40));
+        const Rgba head = Hex(a.Colour("head", 0xb0b0b8));
+        Fill_Polygon(out, {x1 - 4, y1 - 1, x1 + 1, y1 + 4, cx + len, cy - len}, head);
+        Fill_Polygon(out, {x1 - 2, y1 + 1, x1, y1 + 3, cx + len, cy - len}, Mix(head, Hex(0xffffff), 0.4f));
+        if (!spear)
+            for (int i = 0; i < 3; ++i) {
+                const float fx = x0 + 3 + i * 2.5f, fy = y0 - 3 - i * 2.5f;
+                Stroke_Line(out, fx, fy, fx - 5, fy - 1, 1.6f, col);
+                Stroke_Line(out, fx, fy, fx + 1, fy + 5, 1.6f, col);
+            }
+    } else if (k == "wand") {
+        // A rod with a glowing stone at its tip.
+        Stroke_Line(out, cx - 14, cy + 15, cx + 8, cy - 8, 3.0f, Hex(a.Colour("rod", 0x5a3a20)));
+        Stroke_Line(out, cx - 12, cy + 13, cx - 7, cy + 8, 3.6f, Hex(0xc0a060));
+        Glow(out, cx + 10, cy - 10, 11, Mix(col, Hex(0x000000), 0.2f), 1.2f);
+        Shaded_Blob(out, cx + 10, cy - 10, 5, 5, col, 0.7f);
+    } else if (k == "star") {
+        std::vector<float> p;
+        for (int i = 0; i < 8; ++i) {
+            const float r = i % 2 ? 5.0f : 16.0f, ang = i * Pi / 4 + 0.3f;
+            p.push_back(cx + std::cos(ang) * r);
+            p.push_back(cy + std::sin(ang) * r);
+        }
+        Fill_Polygon(out, p, Hex(0x9098a8));
+        Shaded_Blob(out, cx, cy, 4, 4, Hex(0x505860), 0.5f);
     } else if (k == "tome") {
         Fill_Polygon(out, {cx - 14, cy - 12, cx + 10, cy - 16, cx + 14, cy + 12, cx - 10, cy + 16}, col);
         Fill_Polygon(out, {cx - 10, cy + 16, cx + 14, cy + 12, cx + 14, cy + 15, cx - 10, cy + 19}, Hex(0xe8dcc0));
