@@ -132,8 +132,7 @@ int Run(const app::Options& opt) {
         if (opt.Bench_Frames > 0) return app::Run_Bench_Map(G, opt.Bench_Frames, std::cout) ? 0 : 1;
         // Until the title screen exists every run starts a game at once.
         const std::string map = opt.Map.empty() ? "weeping_mountain" : opt.Map;
-        if (!Quick_Start(G, opt.Quickstart.empty() ? "fighter" : opt.Quickstart, map, opt.Tile) && !opt.Map.empty())
-            throw TGame_Exit{2, "--map: cannot start on map \"" + map + "\": no such map, or it is damaged.", true};
+        Quick_Start(G, opt.Quickstart.empty() ? "fighter" : opt.Quickstart, map, opt.Tile);
         Game_Loop(G);
     } catch (const TGame_Exit& exit) {
         if (!exit.Message.empty()) platform::System_Message("Kael III", exit.Message, exit.Serious);

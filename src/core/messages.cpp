@@ -4,6 +4,7 @@
 #include "platform/font.hpp"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -63,4 +64,10 @@ void Add_Message(TCore_State& G, const std::string& text, int colour) {
     log.Log_Scroll = 0;
     // A burst of messages slides in quickly.
     if (log.Log_Offset >= 160) log.Log_Offset = 16;
+}
+
+void Report_Problem(TCore_State& G, const std::string& text) {
+    Add_Message(G, text, 2);
+    G.Last_Problem = text;
+    if (G.Problems_Reported.insert(text).second) std::cerr << "kael3: " << text << '\n';
 }

@@ -37,6 +37,11 @@ struct TMessage_Log {
     static constexpr int Max_Scroll = 832; // 52 lines of 16 pixels
 };
 
+// A damaged or refused piece of content, for the player and for the modder:
+// added to the log (colour 2) and written once to standard error, where it
+// survives the new game's fresh log.
+void Report_Problem(TCore_State& G, const std::string& text);
+
 // The colour of a message colour code; black for codes outside 1 to 7.
 TRGB Message_Colour(int code);
 

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ struct TCore_State {
     TSystem Game_System;
     TRandom Random;
     TMessage_Log Message_List;
+
+    // Problems already written to standard error (Report_Problem).
+    std::set<std::string> Problems_Reported;
+    std::string Last_Problem;
 
     // --- resident pictures and fonts
     std::map<std::string, std::shared_ptr<platform::Image>> Images; // by file name

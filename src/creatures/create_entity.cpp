@@ -119,14 +119,14 @@ void Fill_Entity_From_Row(TEntity& e, std::string_view row) {
 
 std::shared_ptr<TEntity> Create_Entity(TCreatures_State& G, int kind) {
     if (kind < CREATURE_KIND_MIN || kind > CREATURE_KIND_MAX) {
-        Add_Message(G, "Creature kind " + std::to_string(kind) + " is outside 1..199 and was left out.", 2);
+        Report_Problem(G, "Creature kind " + std::to_string(kind) + " is outside 1..199 and was left out.");
         return nullptr;
     }
     auto table = G.Files.Read_Text(G.Data_Path + "entities.csv");
     if (!table) throw TGame_Exit{1, "Error: No entity file found!", true};
     std::string row;
     if (!Find_Entity_Row(*table, kind, row)) {
-        Add_Message(G, "Creature kind " + std::to_string(kind) + " has no row in entities.csv and was left out.", 2);
+        Report_Problem(G, "Creature kind " + std::to_string(kind) + " has no row in entities.csv and was left out.");
         return nullptr;
     }
     auto e = std::make_shared<TEntity>();
@@ -172,13 +172,16 @@ void Load_Creature_Sprite(TCreatures_State& G, const TEntity& e) {
     auto& slot = G.Creature_Images[size_t(e.ID)];
     if (slot) return;
     const std::string path = G.Gfx_Path + e.Sprite + ".png";
-    const int cw = e.XoFF + 64, ch = e.YoFF + 64;
-    const int cells = e.Directions * e.FrameCount;
-    bool sane = Plain_Name(e.Sprite) && e.XoFF >= 0 && e.YoFF >= 0 && e.XoFF <= Max_Cell_Extra &&
-                e.YoFF <= Max_Cell_Extra && e.Directions >= 1 && e.FrameCount >= 1 && e.Directions <= 8 &&
-                cells <= Max_Cells;
+    // Table values can be anything: the sizes are checked before they are
+    // used, and the cell count is worked out wide so that it cannot wrap.
+    const bool sane = Plain_Name(e.Sprite) && e.XoFF >= 0 && e.YoFF >= 0 && e.XoFF <= Max_Cell_Extra &&
+                      e.YoFF <= Max_Cell_Extra && e.Directions >= 1 && e.FrameCount >= 1 && e.Directions <= 8 &&
+                      int64_t(e.Directions) * int64_t(e.FrameCount) <= Max_Cells;
     std::shared_ptr<platform::Image> image;
+    int cells = 0;
     if (sane) {
+        const int cw = e.XoFF + 64, ch = e.YoFF + 64;
+        cells = e.Directions * e.FrameCount;
         image = Load_Picture(G, path, cw, ch, cells);
         // A sheet with fewer cells than the table names is the wrong sheet.
         if (image && image->Cells() < cells) image.reset();
@@ -190,7 +193,9 @@ void Load_Creature_Sprite(TCreatures_State& G, const TEntity& e) {
     platform::System_Message(
         "Kael III", "Entity #" + std::to_string(e.ID) + " '" + e.Name + "' - Tried to load " + path + " but failed.",
         true);
-    bool present = sane && G.Files.Exists(path);
+    // The second notice says what is wrong: a sheet that is there but does not
+    // fit the table's numbers, or no readable sheet at all.
+    const bool present = Plain_Name(e.Sprite) && G.Files.Exists(path);
     throw TGame_Exit{
         1, present ? "The file is present. Check Xoff/Yoff dimensions." : "The file is not readable or non-existant.",
         true};

@@ -1,5 +1,6 @@
 #include "items/item.hpp"
 
+#include "core/text.hpp"
 #include "platform/files.hpp"
 
 namespace {
@@ -132,7 +133,7 @@ int TItem::Group() const {
 int TItem::Save_Item(platform::Writer& out) const {
     out.Write_Byte(Low8(Item_Category));
     out.Write_Byte(Low8(Quest));
-    out.Write_Line(Description);
+    out.Write_Line(Record_Text(Description));
     out.Write_Float(Weight);
     out.Write_Byte(Low8(Skill_Req));
     out.Write_Short(Low16(CondMax));
@@ -151,8 +152,8 @@ int TItem::Save_Item(platform::Writer& out) const {
     out.Write_Byte(Low8(BonusVal[1]));
     out.Write_Byte(Low8(Bonus[2]));
     out.Write_Int(BonusVal[2]);
-    out.Write_Line(Script);
-    out.Write_Line(Spell);
+    out.Write_Line(Record_Text(Script));
+    out.Write_Line(Record_Text(Spell));
     out.Write_Byte(Low8(Spell_Power));
     out.Write_Byte(Low8(Projectile));
     return 1;

@@ -1,6 +1,7 @@
 #include "items/master_items.hpp"
 
 #include "core/constants.hpp"
+#include "core/text.hpp"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ std::vector<std::string> Split_Item_Fields(std::string_view line) {
 }
 
 TItem Parse_Item_Line(std::string_view line) {
-    std::string text = Substitute_Constants(std::string(line));
+    std::string text = Substitute_Constants(Record_Text(line));
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     const std::vector<std::string> fields = Split_Item_Fields(text);
     auto field = [&](size_t n) -> std::string_view { return n <= fields.size() ? fields[n - 1] : std::string_view{}; };
@@ -34,7 +35,7 @@ TItem Parse_Item_Line(std::string_view line) {
     TItem item;
     item.Item_Category = number(1);
     item.Quest = number(2);
-    item.Description = std::string(field(3));
+    item.Description = Cut_Text(std::string(field(3)), MAX_NAME_BYTES);
     item.Weight = Table_Float(field(4));
     item.Skill_Req = number(5);
     item.CondMax = number(6);

@@ -41,7 +41,7 @@ struct TIncoming {
 };
 
 void Cannot_Load(TCreatures_State& G, const std::string& file, const std::string& where, const std::string& why) {
-    Add_Message(G, "Cannot load the map file " + file + " from " + where + ": " + why + ".", 2);
+    Report_Problem(G, "Cannot load the map file " + file + " from " + where + ": " + why + ".");
 }
 
 // Step 1 and the reading of every file of the map. False when the map cannot
@@ -276,7 +276,7 @@ std::string Map_Cache_Folder(const TCreatures_State& G) {
 
 int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int transition) {
     if (!Valid_Map_Name(name)) {
-        Add_Message(G, "Cannot load the map \"" + name + "\": a map name has only letters, digits and \"_\".", 2);
+        Report_Problem(G, "Cannot load the map \"" + name + "\": a map name has only letters, digits and \"_\".");
         return 0;
     }
     // Travelling to the map already loaded: its state must be the one read back.

@@ -68,7 +68,13 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     S.Quest.fill(0);
     S.TGTurns = S.TGDays = S.Cycle = 0;
     G.Map.Map_File_Name = map;
+    G.Last_Problem.clear();
     const int loaded = Load_Map(G, map, tile, 0);
+    // A game cannot start in a void: the reason the map gave is the message.
+    if (!loaded) {
+        const std::string why = G.Last_Problem.empty() ? std::string("no such map, or it is damaged.") : G.Last_Problem;
+        throw TGame_Exit{1, "Cannot start a new game on the map \"" + map + "\": " + why, true};
+    }
     P.HomeTile = P.Tile;
     P.Hunger = 620;
     P.Thirst = 375;

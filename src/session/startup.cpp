@@ -199,6 +199,35 @@ bool Ensure_Folder(const std::string& path, bool parents) {
     return Folder_Exists(path) || platform::Files::Make_Folder(path, parents);
 }
 
+// The mark of a saved-games folder the game made or has used: only in such a
+// folder does start-up empty "tmp", so that a folder given by hand (the home
+// folder, say) never loses a "tmp" of its own.
+constexpr const char* Save_Area_Marker = ".kael3-saved-games";
+
+// Whether a name in the saved-games folder is the game's own.
+bool Game_Owned_Name(const std::string& name) {
+    if (name == "tmp" || name == Save_Area_Marker) return true;
+    if (name.rfind("slot", 0) == 0) {
+        const std::string n = name.substr(4);
+        return !n.empty() && n.size() <= 2 &&
+               std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return name.rfind("vk3_screen", 0) == 0 && name.size() > 14 && name.substr(name.size() - 4) == ".png";
+}
+
+// A folder the game may call its own: marked already, or holding nothing but
+// what the game keeps there (then it is marked now).
+bool Claim_Save_Area(const std::string& folder) {
+    const std::string marker = folder + Save_Area_Marker;
+    if (platform::Files::Kind(marker) == platform::File_Kind::File) return true;
+    std::vector<std::string> names;
+    if (platform::Files::List_Folder(folder, names))
+        for (const std::string& name : names)
+            if (!Game_Owned_Name(name)) return false;
+    const std::string text = "This folder holds the saved games of Kael III.\n";
+    return platform::Files::Write_File(marker, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 } // namespace
 
 void Init_System(TGame& G, const TStart_Options& options) {
@@ -219,6 +248,13 @@ void Init_System(TGame& G, const TStart_Options& options) {
     // 6-8. The folders.
     if (!Ensure_Folder(S.SavePath, true))
         throw TGame_Exit{1, "Error 003: Unable to create Saved Games directory in " + S.SavePath, true};
+    if (!Claim_Save_Area(S.SavePath))
+        throw TGame_Exit{1,
+                         "The saved-games folder " + S.SavePath +
+                             " holds files that are not the game's, and the game empties a \"tmp\" folder there at "
+                             "every start. Choose an empty or new folder (--save-dir, or savedgamepath= in "
+                             "general.cfg).",
+                         true};
     for (int n = 1; n <= 20; ++n)
         if (!Ensure_Folder(S.SavePath + "slot" + std::to_string(n), false))
             throw TGame_Exit{1, "Error 002: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.",

@@ -1,7 +1,9 @@
 #include "world/map_files.hpp"
 
+#include "core/text.hpp"
 #include "platform/files.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,9 +24,12 @@ int Unsigned_Short(platform::Stream& in) {
     return static_cast<uint16_t>(in.Read_Short());
 }
 
-// A text line that must be there: false at the end of the data.
+// A text line that must be there: false at the end of the data. A NUL byte
+// would end the line where the cache reads it back, so none is kept.
 bool Line(platform::Stream& in, std::string& out) {
-    return in.Read_Line(out);
+    if (!in.Read_Line(out)) return false;
+    if (out.find('\0') != std::string::npos) out = Record_Text(out);
+    return true;
 }
 
 bool Fail(std::string& error, std::string why) {
@@ -45,8 +50,11 @@ bool Read_Header(platform::Stream& in, TMap_File& out, std::string& error) {
     h.Encounter_Creature_1 = Byte(in);
     h.Encounter_Creature_2 = Byte(in);
     h.Ambient_Colour = in.Read_Int();
-    h.Parallax_X = in.Read_Int();
-    h.Parallax_Y = in.Read_Int();
+    // Far beyond any picture, and far enough from the limits of an int that
+    // the view's arithmetic on them cannot overflow.
+    constexpr int Parallax_Limit = 1 << 24;
+    h.Parallax_X = std::clamp(in.Read_Int(), -Parallax_Limit, Parallax_Limit);
+    h.Parallax_Y = std::clamp(in.Read_Int(), -Parallax_Limit, Parallax_Limit);
     h.Cloud_X = static_cast<float>(in.Read_Int());
     h.Cloud_Y = static_cast<float>(in.Read_Int());
     h.Map_Flags = in.Read_Int();
@@ -56,6 +64,7 @@ bool Read_Header(platform::Stream& in, TMap_File& out, std::string& error) {
     for (int i = 0; i < 3; ++i)
         if (!Line(in, reserved)) return Fail(error, "the header is cut short");
     if (in.Failed()) return Fail(error, "the header is cut short");
+    h.Map_Display_Name = Cut_Text(std::move(h.Map_Display_Name), MAX_NAME_BYTES);
     if (!Tile_In_Grid(h.Entry_Tile))
         return Fail(error, "the entry tile " + std::to_string(h.Entry_Tile) + " lies outside the map");
     // The parallax picture becomes a path: a plain name only.
@@ -107,6 +116,9 @@ bool Read_Object(platform::Stream& in, TMap_Source source, TTInfo& o, size_t num
     if (!Tile_In_Grid(o.Tile))
         return Fail(error, "map object " + std::to_string(number) + " names tile " + std::to_string(o.Tile) +
                                ", outside the map");
+    o.Description = Cut_Text(std::move(o.Description), MAX_DESCRIPTION_BYTES);
+    o.Description2 = Cut_Text(std::move(o.Description2), MAX_DESCRIPTION_BYTES);
+    for (TItem& item : o.Item) item.Description = Cut_Text(std::move(item.Description), MAX_NAME_BYTES);
     if (o.Description == Leaked_Barrel) o.Description = Leaking_Barrel;
     return true;
 }
@@ -147,7 +159,7 @@ void Write_Map_File(platform::Writer& out, TMap_Source source, const TMap_Header
     for (const std::string* line : {&h.Map_Header_Line, &h.Map_Display_Name, &h.First_Visit_Script, &h.Reentry_Script,
                                     &h.Exit_Script, &h.Parallax_Image, &h.Music_Track_1, &h.Music_Track_2,
                                     &h.Day_Ambience, &h.Night_Ambience, &h.Random_Sound_1, &h.Random_Sound_2})
-        out.Write_Line(*line);
+        out.Write_Line(Record_Text(*line));
     out.Write_Byte(MAP_FILE_VERSION);
     out.Write_Byte(1);
     out.Write_Byte(Low8(h.Encounter_Creature_1));
@@ -178,8 +190,8 @@ void Write_Map_File(platform::Writer& out, TMap_Source source, const TMap_Header
     for (const auto& o : objects) {
         if (!o) continue;
         out.Write_Int(o->Tile);
-        out.Write_Line(o->Description);
-        out.Write_Line(o->Description2);
+        out.Write_Line(Record_Text(o->Description));
+        out.Write_Line(Record_Text(o->Description2));
         out.Write_Int(o->HP);
         out.Write_Int(o->MAX_HP);
         out.Write_Byte(Low8(o->XT_FLAG));
@@ -187,12 +199,12 @@ void Write_Map_File(platform::Writer& out, TMap_Source source, const TMap_Header
         out.Write_Byte(Low8(o->Trap));
         out.Write_Short(Low16(o->Value));
         out.Write_Byte(Low8(o->State));
-        out.Write_Line(o->Script);
+        out.Write_Line(Record_Text(o->Script));
         for (const TItem& item : o->Item) {
             if (cache)
                 item.Save_Item(out);
             else
-                out.Write_Line(item.Description);
+                out.Write_Line(Record_Text(item.Description));
         }
     }
 }
@@ -203,6 +215,10 @@ bool Read_Ent_File(platform::Stream& in, TMap_Source source, std::vector<TEnt_Re
         TEnt_Record r;
         r.ID = Byte(in);
         if (r.ID == 0) break;
+        // At most one creature stands on a tile.
+        if (out.size() >= size_t(MAP_TILE_COUNT))
+            return Fail(error,
+                        "it names more creatures than the map has tiles (" + std::to_string(MAP_TILE_COUNT) + ")");
         const auto cut = [&] { return Fail(error, "creature " + std::to_string(out.size() + 1) + " is cut short"); };
         r.X = Byte(in);
         r.Y = Byte(in);
@@ -230,7 +246,7 @@ void Write_Ent_Record(platform::Writer& out, TMap_Source source, const TEnt_Reco
     out.Write_Byte(Low8(r.X));
     out.Write_Byte(Low8(r.Y));
     out.Write_Byte(Low8(r.Facing));
-    out.Write_Line(r.Script);
+    out.Write_Line(Record_Text(r.Script));
     if (source != TMap_Source::Cache) return;
     out.Write_Byte(Low8(r.Alignment));
     out.Write_Byte(Low8(r.Mobility));

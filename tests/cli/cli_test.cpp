@@ -70,6 +70,20 @@ TEST(Cli, MissingOrDamagedPackIsReportedNotCrashedOn) {
     fs::remove_all(dir);
 }
 
+// A start map cut short stops the game with the map's name and the reason,
+// instead of a game in a black void.
+TEST(Cli, ADamagedStartMapIsFatalAndNamed) {
+    fs::path dir = Fresh_Folder("badmap");
+    fs::create_directories(dir / "data" / "maps");
+    std::ofstream(dir / "data" / "maps" / "weeping_mountain.map") << "kael3 map\nWeeping Mountain\n";
+    auto r = Run_Command(Kael3("--headless --frames 5 --data '" + (dir / "data").string() + "' --save-dir '" +
+                               (dir / "save").string() + "'"));
+    EXPECT_EQ(r.Status, 1) << r.Output;
+    EXPECT_NE(r.Output.find("weeping_mountain"), std::string::npos) << r.Output;
+    EXPECT_NE(r.Output.find("cut short"), std::string::npos) << r.Output;
+    fs::remove_all(dir);
+}
+
 TEST(Cli, HeadlessRunsFramesAndWritesAScreenshot) {
     fs::path dir = Fresh_Folder("headless");
     auto r = Run_Command(Kael3("--headless --frames 5 --save-dir '" + (dir / "save").string() + "' --screenshot '" +

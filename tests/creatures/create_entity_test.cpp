@@ -196,7 +196,10 @@ TEST(CreateEntity, SpritesLoadOncePerKindAndBadSheetsEndTheGame) {
             "Bear,2,3,8,15,64,32,0,bear,0,1,15\n"
             "Ghost,3,3,8,15,0,0,0,nothing_here,0,1,15\n"
             "Sneaky,5,3,8,15,0,0,0,../rat,0,1,15\n"
-            "Invisible,6,3,8,15,0,0,0,,0,1,15\n");
+            "Invisible,6,3,8,15,0,0,0,,0,1,15\n"
+            "Huge,7,3,8,2147483647,0,0,0,rat,0,1,15\n"
+            "Wrapping,8,3,65536,65536,0,0,0,rat,0,1,15\n"
+            "Far,9,3,8,15,2147483647,0,0,rat,0,1,15\n");
     t.Sheet("rat", 64 * 15, 64 * 8);
     t.Sheet("bear", 64 * 15, 64 * 8); // cut for 128 x 96 cells it is far too small
     auto rat = Create_Entity(t.G, 1, Tile_Index(50, 100));
@@ -215,9 +218,14 @@ TEST(CreateEntity, SpritesLoadOncePerKindAndBadSheetsEndTheGame) {
         int Kind;
         const char* Second;
     };
-    for (TCase c : {TCase{2, "The file is present. Check Xoff/Yoff dimensions."},
-                    TCase{3, "The file is not readable or non-existant."},
-                    TCase{5, "The file is not readable or non-existant."}}) {
+    for (TCase c :
+         {TCase{2, "The file is present. Check Xoff/Yoff dimensions."},
+          TCase{3, "The file is not readable or non-existant."}, TCase{5, "The file is not readable or non-existant."},
+          // Numbers no sheet can have: refused before any size is worked out, and
+          // the notice says the sheet is there.
+          TCase{7, "The file is present. Check Xoff/Yoff dimensions."},
+          TCase{8, "The file is present. Check Xoff/Yoff dimensions."},
+          TCase{9, "The file is present. Check Xoff/Yoff dimensions."}}) {
         try {
             Create_Entity(t.G, c.Kind, Tile_Index(60, 100));
             ADD_FAILURE() << "no exit for kind " << c.Kind;

@@ -85,3 +85,36 @@ TEST(StartUp, FromTheRealPackTheResidentPicturesAndSoundsAreLoaded) {
     EXPECT_FALSE(t.Audio.Is_Playing(t.G.Sound_Engine.Heartbeat_Channel));
     EXPECT_EQ(t.G.Game_System.KillSound, 1) << "Null audio silences the run";
 }
+
+// Start-up empties "tmp" in the saved-games folder: only in a folder that is
+// the game's own, never in one given by hand that holds other things.
+TEST(StartUp, OnlyTheGamesOwnFolderIsClaimed) {
+    THeadless_Game t;
+    TStart_Options o;
+    o.General_Cfg = t.Path("none.cfg");
+
+    fs::create_directories(t.Path("home/tmp"));
+    std::ofstream(t.Path("home/tmp/notes.txt")) << "mine";
+    std::ofstream(t.Path("home/letter.txt")) << "mine too";
+    o.Save_Dir = t.Path("home");
+    try {
+        Init_System(t.G, o);
+        FAIL() << "a folder with the user's files is not the game's";
+    } catch (const TGame_Exit& e) {
+        EXPECT_NE(e.Message.find("not the game's"), std::string::npos) << e.Message;
+        EXPECT_EQ(e.Status, 1);
+    }
+    EXPECT_TRUE(fs::exists(t.Path("home/tmp/notes.txt")));
+    EXPECT_FALSE(fs::exists(t.Path("home/slot1"))) << "nothing is made there either";
+
+    // An older saved-games folder (slots, screenshots, the cache) is taken over and marked.
+    fs::create_directories(t.Path("old/slot3"));
+    fs::create_directories(t.Path("old/tmp"));
+    std::ofstream(t.Path("old/vk3_screen0.png")) << "png";
+    o.Save_Dir = t.Path("old");
+    EXPECT_NO_THROW(Init_System(t.G, o));
+    EXPECT_TRUE(fs::exists(t.Path("old/.kael3-saved-games")));
+    // Once marked, anything else in it no longer matters.
+    std::ofstream(t.Path("old/readme.txt")) << "a note";
+    EXPECT_NO_THROW(Init_System(t.G, o));
+}

@@ -1,6 +1,8 @@
+#include "core/text.hpp"
 #include "platform/files.hpp"
 #include "world/map_files.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -373,4 +375,42 @@ TEST(MapFiles, CompiledMapsKeepTheirFixedTiles) {
         }
         EXPECT_TRUE(waystone) << name << " " << tile;
     }
+}
+
+// Hostile text in a pack map: a NUL inside a name, a name far wider than any
+// screen, a parallax offset at the limit of an int.
+TEST(MapFiles, HostileTextAndNumbersAreTamedWhenRead) {
+    TMap_File m = Sample_Map(TMap_Source::Pack);
+    m.Objects[0]->Item[0].Description = std::string("Water\0Skin", 10);
+    m.Objects[1]->Description = std::string("a\0chest.", 8);
+    m.Header.Map_Display_Name = std::string(1 << 20, 'M');
+    m.Header.Parallax_X = INT32_MIN;
+    m.Header.Parallax_Y = INT32_MAX;
+    TMap_File pack;
+    std::string error;
+    ASSERT_TRUE(Read_Map(Write_Map(m, TMap_Source::Pack), TMap_Source::Pack, pack, error)) << error;
+    EXPECT_EQ(pack.Objects[0]->Item[0].Description, "WaterSkin");
+    EXPECT_EQ(pack.Objects[1]->Description, "achest.");
+    EXPECT_LE(pack.Header.Map_Display_Name.size(), MAX_NAME_BYTES);
+    EXPECT_GT(pack.Header.Parallax_X, INT32_MIN / 2);
+    EXPECT_LT(pack.Header.Parallax_Y, INT32_MAX / 2);
+
+    // Into the cache and back: every object after the first is still in step,
+    // however the name came in.
+    pack.Objects[2]->Item[0].Description = std::string("Ro\0pe", 5);
+    TMap_File cached;
+    ASSERT_TRUE(Read_Map(Write_Map(pack, TMap_Source::Cache), TMap_Source::Cache, cached, error)) << error;
+    ASSERT_EQ(cached.Objects.size(), 3u);
+    EXPECT_EQ(cached.Objects[2]->Tile, pack.Objects[2]->Tile);
+    EXPECT_EQ(cached.Objects[2]->Item[0].Description, "Rope");
+    EXPECT_EQ(cached.Objects[1]->Description, "achest.");
+}
+
+TEST(MapFiles, NoMoreCreaturesThanTiles) {
+    std::vector<TEnt_Record> crowd(size_t(MAP_TILE_COUNT) + 1, Sample_Creatures()[0]);
+    platform::Stream in(Write_Ents(crowd, TMap_Source::Pack), "crowd.ent");
+    std::vector<TEnt_Record> read;
+    std::string error;
+    EXPECT_FALSE(Read_Ent_File(in, TMap_Source::Pack, read, error));
+    EXPECT_NE(error.find("more creatures than the map has tiles"), std::string::npos) << error;
 }
