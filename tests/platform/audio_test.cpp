@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 namespace platform {
@@ -446,7 +447,7 @@ TEST(CreateAudio, NullOnRequestAndNullWhenNoDeviceOpens) {
 // its settings anew.
 TEST(CreateAudio, NoSoundCardIsOneLineSayingWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string config = testing::TempDir() + "kael3_no_cards.conf";
+    const std::string config = testing::TempDir() + "kael3_no_cards_" + std::to_string(getpid()) + ".conf";
     std::ofstream(config) << "# no cards, no default device\n";
     auto stderr_text =
         testing::AllOf(testing::StartsWith("no sound device could be opened ("), testing::HasSubstr("default"),

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 using platform::Input;
 using platform::Scripted_Input;
@@ -190,7 +191,8 @@ std::string Read(const std::filesystem::path& file) {
 // A session recorded while it plays a replay plays back to the same input,
 // frame by frame: typing keys become a hold and the character they typed.
 TEST(Replay, ARecordingPlaysBackToTheSameInput) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "kael3_recorded_input.txt";
+    const auto file =
+        std::filesystem::path(testing::TempDir()) / ("kael3_recorded_input_" + std::to_string(getpid()) + ".txt");
     Scripted_Input live;
     std::string error;
     ASSERT_TRUE(live.Load_Replay("1 mouse 10 10\n1 mouse 20 30\n1 key 160 down\n2 key 65 down\n"

@@ -35,7 +35,10 @@ cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 "$XAUTH" -q -f "$work/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || exit 1
 
 mkfifo "$work/display" || exit 1
-"$XVFB" -displayfd 3 -auth "$work/server" -screen 0 1280x1024x24 -nolisten tcp \
+# -noreset: by default the server resets when its last client leaves, and a
+# window opened during the reset finds no display (a test that opens a second
+# window after closing the first).
+"$XVFB" -displayfd 3 -auth "$work/server" -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$work/display" 2>"$work/log" </dev/null &
 server=$!
 # The number arrives once the server accepts clients; end of file means it died.
