@@ -39,7 +39,7 @@ mkfifo "$work/display" || exit 1
 # window opened during the reset finds no display (a test that opens a second
 # window after closing the first).
 "$XVFB" -displayfd 3 -auth "$work/server" -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  3>"$work/display" 2>"$work/log" </dev/null &
+  3>"$work/display" >"$work/log" 2>&1 </dev/null &
 server=$!
 # The number arrives once the server accepts clients; end of file means it died.
 display=""
