@@ -10,6 +10,7 @@
 #include "platform/files.hpp"
 #include "platform/input.hpp"
 #include "platform/password.hpp"
+#include "platform/replay_writer.hpp"
 #include "platform/system.hpp"
 #include "session/dump.hpp"
 #include "session/game.hpp"
@@ -19,6 +20,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ namespace {
 
 struct TMachine {
     platform::Files Files;
+    platform::Replay_Writer Record;
+    std::optional<uint64_t> Seed; // the session's random seed, when it must be known
     std::unique_ptr<platform::Canvas> Canvas;
     std::unique_ptr<platform::Input> Input;
     std::unique_ptr<platform::Audio> Audio;
@@ -54,6 +58,7 @@ int Open_Machine(TMachine& m, const app::Options& opt) {
             std::cerr << "kael3: --replay: " << opt.Replay << ", " << error << "\n";
             return 2;
         }
+        m.Seed = replay->Seed();
     }
     if (opt.Headless) {
         m.Canvas = platform::Create_Recording_Canvas();
@@ -79,7 +84,21 @@ int Open_Machine(TMachine& m, const app::Options& opt) {
         m.Clock = std::make_unique<platform::Manual_Clock>();
     } else {
         m.Input = platform::Create_SDL_Input(*m.Canvas);
-        m.Clock = std::make_unique<platform::Real_Clock>();
+        // A recorded session keeps the time a headless replay of it will keep.
+        if (opt.Record.empty()) {
+            m.Clock = std::make_unique<platform::Real_Clock>();
+        } else {
+            m.Clock = std::make_unique<platform::Paced_Clock>();
+            m.Seed = platform::Fresh_Seed();
+        }
+    }
+    if (!opt.Record.empty()) {
+        std::string why;
+        if (!m.Record.Open(opt.Record, m.Seed, &why)) {
+            std::cerr << "kael3: --record: " << why << "\n";
+            return 2;
+        }
+        m.Input->Record_To(&m.Record);
     }
     std::string note;
     m.Audio = platform::Create_Audio(opt.Headless || opt.No_Audio ? "Null" : "OpenAL", &note);
@@ -128,6 +147,7 @@ int Run(const app::Options& opt) {
         TStart_Options so;
         so.Save_Dir = opt.Save_Dir;
         Start_Up(G, so);
+        if (m.Seed) G.Random.SetSeed(*m.Seed);
         // The drawing benchmark runs on a busy real map instead of a game.
         if (opt.Bench_Frames > 0) return app::Run_Bench_Map(G, opt.Bench_Frames, std::cout) ? 0 : 1;
         // Until the title screen exists every run starts a game at once.
@@ -139,6 +159,10 @@ int Run(const app::Options& opt) {
         status = exit.Status;
     }
     if (!opt.Dump_State.empty() && !Write_Dump(G, opt.Dump_State) && status == 0) status = 1;
+    if (std::string why; !m.Record.Close(&why)) {
+        std::cerr << "kael3: --record: " << why << "\n";
+        if (status == 0) status = 1;
+    }
     return status;
 }
 

@@ -69,6 +69,8 @@ std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::
                 return fail("--tile needs a tile number from 1 to 19999, not \"" + tile + "\"");
         } else if (arg == "--replay") {
             if (!take_value(o.Replay)) return fail("--replay needs a file");
+        } else if (arg == "--record") {
+            if (!take_value(o.Record)) return fail("--record needs a file");
         } else if (arg == "--dump-state") {
             if (!take_value(o.Dump_State)) return fail("--dump-state needs a file");
         } else if (arg == "--frames" || arg == "--bench-frames") {
@@ -100,6 +102,7 @@ std::string Usage_Text() {
            "  --tile N            start on tile N of that map instead of its entry tile\n"
            "  --headless          run without a window, sound or real time\n"
            "  --replay FILE       play the input events of FILE (one per line: see README)\n"
+           "  --record FILE       write this session's input to FILE, to be played with --replay\n"
            "  --dump-state FILE   write the game state as JSON to FILE at exit\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG picture\n"

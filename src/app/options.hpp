@@ -21,6 +21,7 @@ struct Options {
     std::string Map;        // the new game starts on this map instead of the first one
     int Tile = 0;           // and on this tile instead of the map's entry tile (0: entry tile)
     std::string Replay;     // scripted input (headless)
+    std::string Record;     // write the session's input here as a replay file
     std::string Dump_State; // write the state as JSON here at exit
 };
 

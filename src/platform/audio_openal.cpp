@@ -6,6 +6,7 @@
 // OpenAL does not position stereo buffers, so stereo sounds ignore the pan.
 
 #include "platform/audio.hpp"
+#include "platform/audio_quiet.hpp"
 #include "platform/sound_decode.hpp"
 
 #include <AL/al.h>
@@ -102,14 +103,19 @@ class OpenAL_Audio final : public Audio {
 };
 
 bool OpenAL_Audio::Open(std::string* error) {
+    Quiet_Sound_Probe quiet;
+    auto why = [&](const char* what) {
+        std::string complaint = quiet.First_Complaint();
+        return complaint.empty() ? std::string(what) : std::string(what) + " (" + complaint + ")";
+    };
     Device = alcOpenDevice(nullptr);
     if (!Device) {
-        if (error) *error = "OpenAL could not open a sound device";
+        if (error) *error = why("no sound device could be opened");
         return false;
     }
     Context = alcCreateContext(Device, nullptr);
     if (!Context || !alcMakeContextCurrent(Context)) {
-        if (error) *error = "OpenAL could not set up the sound device";
+        if (error) *error = why("the sound device could not be set up");
         if (Context) alcDestroyContext(Context);
         alcCloseDevice(Device);
         Context = nullptr;

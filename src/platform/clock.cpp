@@ -44,4 +44,31 @@ void Manual_Clock::Frame_Presented() {
     Micros += frame_end(Frames) - frame_end(Frames - 1);
 }
 
+Paced_Clock::Paced_Clock() : Start_Us(Steady_Us()) {}
+
+void Paced_Clock::Sleep(int ms) {
+    Manual_Clock::Sleep(ms);
+    Hold_Pace();
+}
+
+void Paced_Clock::Frame_Presented() {
+    Manual_Clock::Frame_Presented();
+    Hold_Pace();
+}
+
+void Paced_Clock::Hold_Pace() {
+    constexpr int64_t Most_Behind_Us = 100000;
+    int64_t ahead = Microsecs() - (Steady_Us() - Start_Us);
+    if (ahead > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(ahead));
+    else if (ahead < -Most_Behind_Us)
+        Start_Us = Steady_Us() - Microsecs();
+}
+
+uint64_t Fresh_Seed() {
+    auto now = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    // The low bits change fastest; fold the whole value into 32 bits a person can copy.
+    return (now ^ (now >> 32) ^ uint64_t(Steady_Us())) & 0xFFFFFFFFu;
+}
+
 } // namespace platform

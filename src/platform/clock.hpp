@@ -47,4 +47,22 @@ class Manual_Clock : public Clock {
     int64_t Frames = 0;
 };
 
+// Recorded real sessions: game time passes exactly as in a headless run (a
+// sixtieth of a second per presented frame, sleeps counted, not measured), so
+// that the replay sees the same ticks; the machine's clock only holds the
+// pace. A slow stretch is not made up for by running faster afterwards.
+class Paced_Clock : public Manual_Clock {
+  public:
+    Paced_Clock();
+    void Sleep(int ms) override;
+    void Frame_Presented() override;
+
+  private:
+    void Hold_Pace();
+    int64_t Start_Us;
+};
+
+// A random seed from the wall clock, for a session unlike the last one.
+uint64_t Fresh_Seed();
+
 } // namespace platform

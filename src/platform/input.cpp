@@ -1,5 +1,7 @@
 #include "platform/input.hpp"
 
+#include "platform/replay_writer.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -77,35 +79,53 @@ void Press(bool down, auto& state) {
 }
 } // namespace
 
+void Input::Frame_Presented() {
+    ++Presented;
+    if (Recorder) Recorder->Frame_Done();
+}
+
+void Input::Record(Replay_Event::Kind what, int a, int b) {
+    if (Recorder) Recorder->Add({Frame(), what, a, b});
+}
+
 void Input::Feed_Key(int code, bool down) {
-    if (code < 0 || code >= Key::Count) return;
+    if (code < 1 || code >= Key::Count) return;
+    Record(Replay_Event::Kind::Hold, code, down);
     Press(down, Keys[size_t(code)]);
 }
 
 void Input::Feed_Char(char32_t ch) {
-    if (ch == 0) return;
+    if (ch == 0 || ch > 0x10FFFF) return;
+    Record(Replay_Event::Kind::Char, int(ch));
     // A runaway producer cannot grow the queue without bound.
     if (Typed.size() >= 256) Typed.pop_front();
     Typed.push_back(ch);
 }
 
 void Input::Feed_Mouse_Move(int x, int y) {
+    Record(Replay_Event::Kind::Mouse, x, y);
     Pointer_X = x;
     Pointer_Y = y;
 }
 
 void Input::Feed_Button(int button, bool down) {
     if (button < 1 || button > 3) return;
+    Record(Replay_Event::Kind::Button, button, down);
     Press(down, Buttons[size_t(button)]);
 }
 
 void Input::Feed_Wheel(int delta) {
+    Record(Replay_Event::Kind::Wheel, delta);
     Wheel += delta;
 }
 void Input::Feed_Close() {
+    Record(Replay_Event::Kind::Close);
     ++Close_Requests;
 }
 void Input::Feed_Suspended(bool suspended) {
+    // A recorded session runs on while its window is hidden: the game's time
+    // spent waiting for the window would not replay.
+    if (Recorder) return;
     Is_Suspended = suspended;
 }
 
@@ -173,6 +193,11 @@ bool Parse_Int(const std::string& word, int& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
+bool Parse_Seed(const std::string& word, uint64_t& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
 bool Parse_Updown(const std::string& word, int& out) {
     if (word == "down") return out = 1, true;
     if (word == "up") return out = 0, true;
@@ -183,6 +208,8 @@ bool Parse_Updown(const std::string& word, int& out) {
 
 bool Scripted_Input::Load_Replay(const std::string& text, std::string* error) {
     std::vector<Event> parsed;
+    int seed_line = 0;
+    uint64_t seed = 0;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -197,16 +224,22 @@ bool Scripted_Input::Load_Replay(const std::string& text, std::string* error) {
         std::vector<std::string> w;
         for (std::string word; in >> word;) w.push_back(word);
         if (w.empty()) continue;
+        if (w[0] == "seed") {
+            if (seed_line) return fail("a second seed (the first is on line " + std::to_string(seed_line) + ")");
+            if (w.size() != 2 || !Parse_Seed(w[1], seed)) return fail("seed needs one whole number from 0 up");
+            seed_line = number;
+            continue;
+        }
         Event e;
         if (!Parse_Int(w[0], e.Frame) || e.Frame < 1) return fail("a frame number from 1 up must come first");
         if (w.size() < 2) return fail("an event must follow the frame number");
         const std::string& kind = w[1];
         size_t want = 0;
-        if (kind == "key") {
-            e.What = Event::Kind::Key, want = 4;
+        if (kind == "key" || kind == "hold") {
+            e.What = kind == "key" ? Event::Kind::Key : Event::Kind::Hold, want = 4;
             if (w.size() == want && (!Parse_Int(w[2], e.A) || e.A < 1 || e.A >= Key::Count))
                 return fail("key code must be 1 to 255");
-            if (w.size() == want && !Parse_Updown(w[3], e.B)) return fail("key must be followed by down or up");
+            if (w.size() == want && !Parse_Updown(w[3], e.B)) return fail(kind + " must be followed by down or up");
         } else if (kind == "char") {
             e.What = Event::Kind::Char, want = 3;
             if (w.size() == want && (!Parse_Int(w[2], e.A) || e.A < 1 || e.A > 0x10FFFF))
@@ -233,6 +266,7 @@ bool Scripted_Input::Load_Replay(const std::string& text, std::string* error) {
         parsed.push_back(e);
     }
     for (const Event& e : parsed) Add(e);
+    if (seed_line) Replay_Seed = seed;
     return true;
 }
 
@@ -252,6 +286,9 @@ void Scripted_Input::Poll() {
         case Event::Kind::Key:
             Feed_Key(e.A, e.B != 0);
             if (e.B) Feed_Char(Key_Char(e.A, Shift_Down()));
+            break;
+        case Event::Kind::Hold:
+            Feed_Key(e.A, e.B != 0);
             break;
         case Event::Kind::Char:
             Feed_Char(char32_t(e.A));

@@ -9,10 +9,22 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// One input event of a replay file, bound to the frame whose Poll() takes it in.
+struct Replay_Event {
+    int Frame = 0;
+    // Key types its character as well; Hold only moves the key (a real
+    // keyboard's typing comes as Char events of its own).
+    enum class Kind { Key, Hold, Char, Mouse, Button, Wheel, Close } What = Kind::Key;
+    int A = 0, B = 0; // key code and down, char, x and y, button and down, wheel delta
+};
+
+class Replay_Writer;
 
 class Input {
   public:
@@ -20,8 +32,14 @@ class Input {
 
     // Takes in what happened since the last call. The game calls it once a frame.
     virtual void Poll() = 0;
-    // A frame was presented (scripted input counts frames by it).
-    virtual void Frame_Presented() {}
+    // A frame was presented. Frames count from 1; events taken in before the
+    // first presented frame belong to frame 1.
+    void Frame_Presented();
+    int Frame() const { return Presented + 1; }
+
+    // Every event taken in from now on is also written to `writer` (nullptr:
+    // stop), so that the session can be replayed.
+    void Record_To(Replay_Writer* writer) { Recorder = writer; }
 
     // --- keyboard (key codes of keys.hpp)
     bool Key_Down(int code) const;
@@ -61,6 +79,8 @@ class Input {
     static char32_t Key_Char(int code, bool shift);
 
   private:
+    void Record(Replay_Event::Kind what, int a = 0, int b = 0);
+
     struct Button_State {
         bool Down = false;
         bool Latched = false; // flushed while down: reads as up until released
@@ -72,31 +92,28 @@ class Input {
     int Pointer_X = 0, Pointer_Y = 0, Wheel = 0, Wheel_Read = 0;
     int Close_Requests = 0;
     bool Is_Suspended = false;
+    int Presented = 0;
+    Replay_Writer* Recorder = nullptr;
 };
 
 // Scripted input for headless runs: events bound to frame numbers, fed when
-// that frame's Poll() runs. Frames count from 1 at the first presented frame.
+// that frame's Poll() runs.
 class Scripted_Input : public Input {
   public:
-    struct Event {
-        int Frame = 0;
-        enum class Kind { Key, Char, Mouse, Button, Wheel, Close } What = Kind::Key;
-        int A = 0, B = 0; // key code and down, char, x and y, button and down, wheel delta
-    };
-    // Parses a replay file: one event a line, "#" starts a comment. On error
-    // returns false and names the line in *error.
+    using Event = Replay_Event;
+    // Parses a replay file: one event a line, "#" starts a comment, an optional
+    // "seed N" line. On error returns false and names the line in *error.
     bool Load_Replay(const std::string& text, std::string* error);
     void Add(const Event& event);
     void Poll() override;
-    // Called when a frame is presented; the next Poll feeds that frame's events.
-    void Frame_Presented() override { ++Presented; }
-    int Frame() const { return Presented + 1; }
     bool Finished() const; // every event fed
+    // The random seed of the recorded session, when the file gives one.
+    std::optional<uint64_t> Seed() const { return Replay_Seed; }
 
   private:
     std::vector<Event> Events; // kept sorted by frame, stable
     size_t Next = 0;
-    int Presented = 0;
+    std::optional<uint64_t> Replay_Seed;
 };
 
 } // namespace platform

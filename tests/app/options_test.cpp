@@ -23,6 +23,10 @@ TEST(Options, AcceptedForms) {
     ASSERT_TRUE(start) << error;
     EXPECT_EQ(start->Map, "5049");
     EXPECT_EQ(start->Tile, 19650);
+    auto record = Parse_Options({"--record", "bug.txt", "--replay=old.txt"}, &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->Record, "bug.txt");
+    EXPECT_EQ(record->Replay, "old.txt");
 }
 
 TEST(Options, BadCommandLinesAreExplained) {
@@ -31,7 +35,7 @@ TEST(Options, BadCommandLinesAreExplained) {
         {"--frames", "-3"},  {"--frames", "12x"}, {"--bench-frames=abc"},
         {"--data"},          {"--data="},         {"--help=yes"},
         {"stray"},           {"--map"},           {"--tile", "0"},
-        {"--tile", "20000"},
+        {"--tile", "20000"}, {"--record"},        {"--record="},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 using namespace content;
 
@@ -29,8 +30,9 @@ void Centroid(const Image& img, float& x, float& y) {
     y = float(sy / sw);
 }
 
+// Named per process: several test runs may share the machine.
 std::string Temp(const std::string& name) {
-    return std::string(::testing::TempDir()) + "/" + name;
+    return std::string(::testing::TempDir()) + "/kael3_" + std::to_string(::getpid()) + "_" + name;
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace content;
 
@@ -83,7 +85,7 @@ TEST(StagedContent, FloorsTileWithoutSeams) {
 }
 
 TEST(StagedContent, CheckerRejectsWrongSheetsAndNames) {
-    std::string dir = std::string(::testing::TempDir()) + "/checker_fixture";
+    std::string dir = std::string(::testing::TempDir()) + "/kael3_checker_fixture_" + std::to_string(::getpid());
     std::string checker = std::string(KAEL3_BINARY_DIR) + "/tools/content/content_check";
     for (const char* sub : {"", "/gfx", "/sound", "/music"}) ::mkdir((dir + sub).c_str(), 0755);
     std::remove((dir + "/sound/Tick.wav").c_str()); // left by an earlier run
@@ -113,4 +115,5 @@ TEST(StagedContent, CheckerRejectsWrongSheetsAndNames) {
     catalogue("4", "tick");
     std::rename((dir + "/sound/tick.wav").c_str(), (dir + "/sound/Tick.wav").c_str()); // not lower-case
     EXPECT_NE(Run_Quietly(run), 0);
+    std::filesystem::remove_all(dir);
 }

@@ -1,12 +1,17 @@
 #include "platform/audio.hpp"
 #include "platform/sound_decode.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 namespace platform {
@@ -434,6 +439,34 @@ TEST(CreateAudio, NullOnRequestAndNullWhenNoDeviceOpens) {
         EXPECT_FALSE(error.empty()); // no device: silent, with a reason
     else
         EXPECT_TRUE(error.empty());
+}
+
+// Without a usable sound card the player reads one line of ours, not the
+// sound libraries' own chatter. An ALSA configuration without any device
+// makes every machine such a machine; a fresh process makes OpenAL Soft read
+// its settings anew.
+TEST(CreateAudio, NoSoundCardIsOneLineSayingWhy) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string config = testing::TempDir() + "kael3_no_cards_" + std::to_string(getpid()) + ".conf";
+    std::ofstream(config) << "# no cards, no default device\n";
+    auto stderr_text =
+        testing::AllOf(testing::StartsWith("no sound device could be opened ("), testing::HasSubstr("default"),
+                       testing::EndsWith("; sound is off\n"), testing::Not(testing::HasSubstr("ALSA lib")),
+                       testing::Not(testing::HasSubstr("AL lib")),
+                       testing::Truly([](const std::string& s) { return std::count(s.begin(), s.end(), '\n') == 1; }));
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "alsa", 1);
+            setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+            unsetenv("ALSOFT_LOGLEVEL");
+            std::string note;
+            auto audio = Create_Audio("OpenAL", &note);
+            std::fprintf(stderr, "%s\n", note.c_str());
+            // The probe leaves the environment as it found it.
+            std::exit(audio->Backend() == "Null" && !std::getenv("ALSOFT_LOGLEVEL") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), stderr_text);
+    std::remove(config.c_str());
 }
 
 // ---- OpenAL ----

@@ -1,6 +1,11 @@
 #include "platform/input.hpp"
+#include "platform/replay_writer.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
 
 using platform::Input;
 using platform::Scripted_Input;
@@ -122,12 +127,25 @@ TEST(Replay, EventsArriveOnTheirFrames) {
 
 TEST(Replay, BadLinesAreNamed) {
     const char* bad[] = {
-        "0 close",        "x key 65 down",
-        "1 key 65",       "1 key 65 sideways",
-        "1 key 400 down", "1 mouse 1024 10",
-        "1 button 4 up",  "1 wheel lots",
-        "1 jump",         "1",
-        "1 close now",    "1 char 0",
+        "0 close",
+        "x key 65 down",
+        "1 key 65",
+        "1 key 65 sideways",
+        "1 key 400 down",
+        "1 mouse 1024 10",
+        "1 button 4 up",
+        "1 wheel lots",
+        "1 jump",
+        "1",
+        "1 close now",
+        "1 char 0",
+        "1 hold 65",
+        "1 hold 0 down",
+        "seed",
+        "seed -1",
+        "seed 12x",
+        "seed 1 2",
+        "seed 99999999999999999999",
     };
     for (const char* line : bad) {
         Scripted_Input in;
@@ -135,4 +153,87 @@ TEST(Replay, BadLinesAreNamed) {
         EXPECT_FALSE(in.Load_Replay(std::string("# first\n") + line + "\n", &error)) << line;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << line << " -> " << error;
     }
+}
+
+TEST(Replay, ASeedLineIsKeptAndMayNotRepeat) {
+    Scripted_Input in;
+    std::string error;
+    ASSERT_TRUE(in.Load_Replay("# recorded\nseed 18446744073709551615\n1 close\n", &error)) << error;
+    EXPECT_EQ(in.Seed(), 18446744073709551615u);
+    Scripted_Input none;
+    ASSERT_TRUE(none.Load_Replay("1 close\n", &error));
+    EXPECT_FALSE(none.Seed());
+    Scripted_Input twice;
+    EXPECT_FALSE(twice.Load_Replay("seed 1\n\nseed 2\n", &error));
+    EXPECT_EQ(error, "line 3: a second seed (the first is on line 1)");
+}
+
+namespace {
+
+// What a frame's events left in an input: the observable state, as text.
+std::string State_After_Poll(Input& in) {
+    in.Poll();
+    std::ostringstream s;
+    s << "A" << in.Key_Down(Key::A) << " shift" << in.Shift_Down() << " hits" << in.Key_Hit(Key::A) << " chars";
+    while (int ch = in.Get_Char()) s << ' ' << ch;
+    s << " mouse " << in.Mouse_X() << ',' << in.Mouse_Y() << " b1" << in.Mouse_Down(1) << " b2" << in.Mouse_Hit(2)
+      << " wheel" << in.Mouse_Z() << " close" << in.Take_Close_Request() << " suspended" << in.Suspended();
+    return s.str();
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+// A session recorded while it plays a replay plays back to the same input,
+// frame by frame: typing keys become a hold and the character they typed.
+TEST(Replay, ARecordingPlaysBackToTheSameInput) {
+    const auto file =
+        std::filesystem::path(testing::TempDir()) / ("kael3_recorded_input_" + std::to_string(getpid()) + ".txt");
+    Scripted_Input live;
+    std::string error;
+    ASSERT_TRUE(live.Load_Replay("1 mouse 10 10\n1 mouse 20 30\n1 key 160 down\n2 key 65 down\n"
+                                 "3 key 160 up\n3 button 1 down\n3 mouse 500 400\n3 button 1 up\n"
+                                 "3 mouse 501 401\n5 char 233\n5 wheel -3\n5 button 2 down\n"
+                                 "6 key 65 up\n6 close\n",
+                                 &error))
+        << error;
+    platform::Replay_Writer writer;
+    ASSERT_TRUE(writer.Open(file.string(), 4242, &error)) << error;
+    live.Record_To(&writer);
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= 7; ++frame) {
+        if (frame == 4) live.Feed_Suspended(true); // a recorded session does not pause
+        seen.push_back(State_After_Poll(live));
+        live.Frame_Presented();
+    }
+    ASSERT_TRUE(writer.Close(&error)) << error;
+
+    const std::string text = Read(file);
+    EXPECT_NE(text.find("\nseed 4242\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n2 hold 65 down\n2 char 65\n"), std::string::npos) << "shift held: 'A'\n" << text;
+    EXPECT_EQ(text.find("1 mouse 10 10"), std::string::npos) << "a pointer move overtaken in its frame\n" << text;
+    EXPECT_NE(text.find("\n3 button 1 down\n3 mouse 500 400\n3 button 1 up\n3 mouse 501 401\n"), std::string::npos)
+        << "moves around a click stay\n"
+        << text;
+
+    Scripted_Input replay;
+    ASSERT_TRUE(replay.Load_Replay(text, &error)) << error << "\n" << text;
+    EXPECT_EQ(replay.Seed(), 4242u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(State_After_Poll(replay), seen[i]) << "frame " << i + 1;
+        replay.Frame_Presented();
+    }
+    EXPECT_TRUE(replay.Finished());
+    std::filesystem::remove(file);
+}
+
+TEST(Replay, AnUnwritableRecordingIsRefused) {
+    platform::Replay_Writer writer;
+    std::string error;
+    EXPECT_FALSE(writer.Open("/nonexistent-folder/replay.txt", std::nullopt, &error));
+    EXPECT_NE(error.find("/nonexistent-folder/replay.txt"), std::string::npos) << error;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Records the golden state dumps and pictures of the regression runs.
-#   tests/regress/record.sh BUILD_DIR     (run it under a display, e.g. xvfb-run -a)
+#   tests/support/with_xvfb.sh tests/regress/record.sh BUILD_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:?usage: record.sh BUILD_DIR}" && pwd)"

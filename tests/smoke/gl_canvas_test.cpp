@@ -101,7 +101,7 @@ std::vector<uint8_t> Font_Data() {
 } // namespace
 
 TEST(Gl_Canvas, DrawsTheTestPicture) {
-    if (!Have_Display()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (!Have_Display()) GTEST_SKIP() << "no display (run under tests/support/with_xvfb.sh)";
     auto canvas = Open(1024, 768);
     ASSERT_TRUE(canvas);
     auto pattern = Pattern_Image();
@@ -218,7 +218,7 @@ TEST(Gl_Canvas, DrawsTheTestPicture) {
 }
 
 TEST(Gl_Canvas, OtherWindowSizesFitWithBarsAndMapThePointer) {
-    if (!Have_Display()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    if (!Have_Display()) GTEST_SKIP() << "no display (run under tests/support/with_xvfb.sh)";
     auto pattern = Pattern_Image();
     {
         auto first = Open(1024, 768);
