@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 #include <utility>
 
@@ -33,6 +34,7 @@ void Input::Flush_Keys() {
 }
 
 int Input::Mouse_Z_Speed() {
+    // Both lie within Max_Wheel, so the difference fits.
     return Wheel - std::exchange(Wheel_Read, Wheel);
 }
 
@@ -100,7 +102,11 @@ void Input::Feed_Button(int button, bool down) {
 }
 
 void Input::Feed_Wheel(int delta) {
-    Wheel += delta;
+    // A replay can hold any whole numbers; a turn that would carry the
+    // position past the limit is refused rather than wrapped.
+    const int64_t to = int64_t(Wheel) + delta;
+    if (to < -int64_t(Max_Wheel) || to > int64_t(Max_Wheel)) return;
+    Wheel = int(to);
 }
 void Input::Feed_Close() {
     ++Close_Requests;
