@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <png.h>
@@ -84,6 +85,21 @@ void On_Png_Error(png_structp png, png_const_charp message) {
 
 void On_Png_Warning(png_structp, png_const_charp) {}
 
+constexpr png_uint_32 Max_Ancillary_Chunks = 256;
+
+// libpng sizes some buffers by chunk lengths read from the file: a 45-byte
+// file can ask for 2 GB of text. The pixels live in our own buffer, so libpng
+// itself never needs much; a larger request fails and the picture is refused.
+constexpr png_alloc_size_t Max_Libpng_Allocation = png_alloc_size_t(8) << 20;
+
+png_voidp Png_Malloc(png_structp, png_alloc_size_t size) {
+    return size <= Max_Libpng_Allocation ? std::malloc(size) : nullptr;
+}
+
+void Png_Free(png_structp, png_voidp p) {
+    std::free(p);
+}
+
 uint32_t Big_Endian_32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
@@ -120,7 +136,8 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     }
     if (!Check_Png_Size(data, size, error)) return false;
     Png_Error_Text err;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &err, On_Png_Error, On_Png_Warning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &err, On_Png_Error, On_Png_Warning, nullptr,
+                                               Png_Malloc, Png_Free);
     if (!png) {
         if (error) *error = "out of memory";
         return false;
@@ -141,6 +158,7 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     }
     png_set_read_fn(png, &src, Read_From_Memory);
     png_set_user_limits(png, png_uint_32(Max_Picture_Side), png_uint_32(Max_Picture_Side));
+    png_set_chunk_cache_max(png, Max_Ancillary_Chunks);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
