@@ -23,8 +23,9 @@ cmake --build "$fuzz_build" --target make_map_seeds >/dev/null
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 "$fuzz_build/make_map_seeds" "$staging/maps/5050.map" "$staging/maps/5050.ent" "$tmp"
-cp "$staging/maps/5050.map" "$corpus/fuzz_map/pack.map"
-cp "$tmp/cache.map" "$corpus/fuzz_map/cache.map"
+# The map target's first byte picks the flavour: 0 pack, 1 cache.
+{ printf '\x00'; cat "$staging/maps/5050.map"; } > "$corpus/fuzz_map/pack.map"
+{ printf '\x01'; cat "$tmp/cache.map"; } > "$corpus/fuzz_map/cache.map"
 cp "$staging/maps/5050.ent" "$corpus/fuzz_ent/pack.ent"
 cp "$tmp/cache.ent" "$corpus/fuzz_ent/cache.ent"
 cp "$tmp/cache.fir" "$corpus/fuzz_fir/cache.fir"

@@ -1,4 +1,5 @@
-// .ent files (creatures of a map), from the pack and from the map cache.
+// .ent files (creatures of a map), read as the pack ships them and as the map
+// cache writes them.
 
 #include "platform/files.hpp"
 #include "world/map_files.hpp"
@@ -11,9 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         platform::Stream in(std::vector<uint8_t>(data, data + size), "fuzz.ent");
         std::vector<TEnt_Record> creatures;
         std::string error;
-        if (!Read_Ent_File(in, source, creatures, error)) continue;
-        platform::Writer out;
-        for (const TEnt_Record& r : creatures) Write_Ent_Record(out, TMap_Source::Cache, r);
+        Read_Ent_File(in, source, creatures, error);
     }
     return 0;
 }

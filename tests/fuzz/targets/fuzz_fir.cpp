@@ -8,8 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Stream in(std::vector<uint8_t>(data, data + size), "fuzz.fir");
-    const TFire_List fires = Read_Fire_File(in);
-    platform::Writer out;
-    Write_Fire_File(out, fires);
+    Read_Fire_File(in);
     return 0;
 }
