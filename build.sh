@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libopenal-dev libzip-dev zlib1g-dev libpng-dev libfreetype-dev
   libvorbis-dev libogg-dev nlohmann-json3-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang lld libclang-rt-14-dev
   xvfb xauth xdotool libgl1-mesa-dri zip unzip python3
   flare-game
   fonts-averia-serif-gwf fonts-unifont fonts-atarismall fonts-klaudia-berenika fonts-gamaliel fonts-dejavu-core

@@ -132,7 +132,11 @@ int Run(const app::Options& opt) {
         return 2;
     }
     // A missing or damaged pack is reported before any window opens.
-    if (!m.Files.Archive_Ok("datapak")) {
+    // Reading a member the game needs to its end proves the pack's password:
+    // a pack made with another one would otherwise open and read as empty.
+    std::string why;
+    if (!m.Files.Archive_Ok("datapak", &why) || !m.Files.Verify_Pack("datapak", "data/general_items.csv", &why)) {
+        if (!why.empty()) std::cerr << "kael3: datapak: " << why << "\n";
         platform::System_Message("Kael III", "ERROR 001: datapak missing. Please reinstall the game.", true);
         return 1;
     }

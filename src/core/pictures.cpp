@@ -3,14 +3,14 @@
 #include "core/state.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
+#include "platform/media.hpp"
 #include "platform/pixmap.hpp"
 
 std::shared_ptr<platform::Image> Load_Picture(TCore_State& G, const std::string& locator, int cell_w, int cell_h,
                                               int cells) {
-    auto bytes = G.Files.Read(locator);
-    if (!bytes) return nullptr;
+    // A damaged or oversized picture is named once on standard error.
     platform::Pixmap pixels;
-    if (!platform::Png_Decode(bytes->data(), bytes->size(), pixels)) return nullptr;
+    if (!platform::Read_Picture(G.Files, locator, pixels)) return nullptr;
     return platform::Image::Create(std::move(pixels), cell_w, cell_h, cells);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/files.hpp"
 #include "platform/image.hpp"
 #include "platform/input.hpp"
+#include "platform/media.hpp"
 #include "platform/pixmap.hpp"
 #include "world/map_files.hpp"
 
@@ -83,12 +84,9 @@ bool Read_Incoming(TCreatures_State& G, const std::string& name, TIncoming& in) 
     if (cached) {
         if (auto fir = G.Files.Open(cache + ".fir")) in.Fires = Read_Fire_File(*fir);
         // A damaged automap picture costs only the charting: start blank.
-        if (auto opq = G.Files.Read(cache + ".opq")) {
-            platform::Pixmap picture;
-            if (platform::Png_Decode(opq->data(), opq->size(), picture) && picture.Width == Automap_Size &&
-                picture.Height == Automap_Size)
-                in.Automap = std::move(picture);
-        }
+        if (platform::Pixmap picture; platform::Read_Picture(G.Files, cache + ".opq", picture) &&
+                                      picture.Width == Automap_Size && picture.Height == Automap_Size)
+            in.Automap = std::move(picture);
     }
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include "platform/canvas.hpp"
 
+#include "platform/pixmap.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,9 +25,9 @@ namespace {
 // not placed here.
 std::atomic<uint32_t> Next_Owner{1};
 
-constexpr int Page_Side = 4096;
-constexpr int Padding = 1; // transparent texels around every placed picture
-constexpr int White = 4;   // the white block in every page's corner (rects, lines, pixels)
+constexpr int Page_Side = Max_Picture_Side; // pictures are never larger than a page
+constexpr int Padding = 1;                  // transparent texels around every placed picture
+constexpr int White = 4;                    // the white block in every page's corner (rects, lines, pixels)
 // Pages' worth of texels the atlas may hold before it starts afresh and
 // re-places what is drawn next (pictures of maps left behind are not kept).
 constexpr int Atlas_Budget_Pages = 4;

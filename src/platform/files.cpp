@@ -245,6 +245,8 @@ struct Files::Impl {
     std::map<std::string, std::pair<const uint8_t*, size_t>, std::less<>> Embedded;
     std::map<std::string, Archive, std::less<>> Archives;
     std::vector<std::string> Overrides; // later entries win
+    std::vector<std::string> Refused;   // in the order reported
+    std::set<std::string, std::less<>> Refused_Once;
 
     // The override file that replaces member, or empty.
     std::string Override_For(const std::string& member) const {
@@ -293,6 +295,30 @@ bool Files::Archive_Ok(const std::string& name, std::string* error) const {
         return false;
     }
     return Open_Archive(it->second, name, error);
+}
+
+bool Files::Verify_Pack(const std::string& name, std::string_view member, std::string* error) const {
+    std::lock_guard lock(P->Lock);
+    auto it = P->Archives.find(name);
+    if (it == P->Archives.end()) {
+        Set_Error(error, "archive \"" + name + "\" is not registered");
+        return false;
+    }
+    Archive& a = it->second;
+    if (!Open_Archive(a, name, error)) return false;
+    std::string chosen(member);
+    if (!Safe_Member_Path(chosen, false) || zip_name_locate(a.Zip, chosen.c_str(), 0) < 0) {
+        zip_error_clear(a.Zip);
+        chosen.clear();
+        const zip_int64_t count = zip_get_num_entries(a.Zip, 0);
+        for (zip_int64_t i = 0; i < count && chosen.empty(); ++i) {
+            const char* n = zip_get_name(a.Zip, zip_uint64_t(i), 0);
+            if (n && *n && n[std::strlen(n) - 1] != '/') chosen = n;
+        }
+        zip_error_clear(a.Zip);
+        if (chosen.empty()) return true; // nothing encrypted to prove
+    }
+    return Read_Member(a, chosen, "zip::" + name + "//" + chosen, error).has_value();
 }
 
 std::optional<std::vector<uint8_t>> Files::Read(std::string_view locator, std::string* error) const {
@@ -370,6 +396,20 @@ std::vector<std::string> Files::List_Members(std::string_view locator_folder) co
         zip_error_clear(z);
     }
     return {names.begin(), names.end()};
+}
+
+void Files::Report_Refusal(std::string_view locator, std::string_view reason) const {
+    std::string text = std::string(locator) + ": " + std::string(reason);
+    std::lock_guard lock(P->Lock);
+    // Pictures are loaded again on every map that uses them: say it once.
+    if (!P->Refused_Once.insert(text).second) return;
+    std::fprintf(stderr, "kael3: %s\n", text.c_str());
+    P->Refused.push_back(std::move(text));
+}
+
+std::vector<std::string> Files::Refusals() const {
+    std::lock_guard lock(P->Lock);
+    return P->Refused;
 }
 
 // True for a file that Read would find; plain folders are asked with Kind().

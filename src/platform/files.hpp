@@ -82,6 +82,12 @@ class Files {
     // Is the archive there and readable? Explains in *error otherwise
     // (missing, truncated, not a zip).
     bool Archive_Ok(const std::string& name, std::string* error = nullptr) const;
+    // Does the password open the archive? A pack made with another password
+    // opens as a zip but yields none of its members. Reads member from the
+    // archive itself, override folders aside (or its first member when it has
+    // none of that name) to the end, where the checksum proves the
+    // decryption. Explains in *error, naming the member and never the password.
+    bool Verify_Pack(const std::string& name, std::string_view member, std::string* error = nullptr) const;
 
     // Reads a whole file, member or embedded file. Nothing and a reason on failure.
     std::optional<std::vector<uint8_t>> Read(std::string_view locator, std::string* error = nullptr) const;
@@ -89,6 +95,12 @@ class Files {
     std::optional<std::string> Read_Text(std::string_view locator, std::string* error = nullptr) const;
     // Members of an archive folder, e.g. List_Members("zip::datapak//maps/").
     std::vector<std::string> List_Members(std::string_view locator_folder) const;
+
+    // --- members the game refuses to use (a damaged picture or sound): each
+    // refusal goes to standard error once, naming the member and the reason,
+    // and is kept so that the game can show it after its log is reset.
+    void Report_Refusal(std::string_view locator, std::string_view reason) const;
+    std::vector<std::string> Refusals() const;
 
     // --- plain files and folders
     static File_Kind Kind(const std::string& path); // locators are asked with Exists()

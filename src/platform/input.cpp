@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 #include <utility>
 
@@ -35,6 +36,7 @@ void Input::Flush_Keys() {
 }
 
 int Input::Mouse_Z_Speed() {
+    // Both lie within Max_Wheel, so the difference fits.
     return Wheel - std::exchange(Wheel_Read, Wheel);
 }
 
@@ -115,8 +117,12 @@ void Input::Feed_Button(int button, bool down) {
 }
 
 void Input::Feed_Wheel(int delta) {
+    // A replay can hold any whole numbers; a turn that would carry the
+    // position past the limit is refused rather than wrapped.
+    const int64_t to = int64_t(Wheel) + delta;
+    if (to < -int64_t(Max_Wheel) || to > int64_t(Max_Wheel)) return;
     Record(Replay_Event::Kind::Wheel, delta);
-    Wheel += delta;
+    Wheel = int(to);
 }
 void Input::Feed_Close() {
     Record(Replay_Event::Kind::Close);

@@ -72,7 +72,10 @@ class Input {
     void Feed_Char(char32_t ch);
     void Feed_Mouse_Move(int x, int y);
     void Feed_Button(int button, bool down);
+    // The wheel position stays within +-Max_Wheel (no wheel turns that far);
+    // a turn that would leave that range is ignored.
     void Feed_Wheel(int delta);
+    static constexpr int Max_Wheel = INT32_MAX / 2;
     void Feed_Close();
     void Feed_Suspended(bool suspended);
     // The character a key types on a plain keyboard (lower case unless shifted), 0 for none.

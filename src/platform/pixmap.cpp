@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <png.h>
@@ -84,9 +85,46 @@ void On_Png_Error(png_structp png, png_const_charp message) {
 
 void On_Png_Warning(png_structp, png_const_charp) {}
 
-// Larger pictures than this are refused rather than allocated (the largest
-// sheets of the game are a few thousand pixels wide).
-constexpr png_uint_32 Max_Side = 16384;
+constexpr png_uint_32 Max_Ancillary_Chunks = 256;
+
+// libpng sizes some buffers by chunk lengths read from the file: a 45-byte
+// file can ask for 2 GB of text. The pixels live in our own buffer, so libpng
+// itself never needs much; a larger request fails and the picture is refused.
+constexpr png_alloc_size_t Max_Libpng_Allocation = png_alloc_size_t(8) << 20;
+
+png_voidp Png_Malloc(png_structp, png_alloc_size_t size) {
+    return size <= Max_Libpng_Allocation ? std::malloc(size) : nullptr;
+}
+
+void Png_Free(png_structp, png_voidp p) {
+    std::free(p);
+}
+
+uint32_t Big_Endian_32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// The size from the IHDR chunk, which must follow the signature. A 32 KB file
+// can claim 16384 x 16384 pixels (1 GiB); the size is checked here, before
+// libpng or the pixmap allocates anything for it.
+bool Check_Png_Size(const uint8_t* data, size_t size, std::string* error) {
+    if (size < 8 + 8 + 13 || Big_Endian_32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) {
+        if (error) *error = "damaged PNG file (no IHDR chunk)";
+        return false;
+    }
+    const uint32_t w = Big_Endian_32(data + 16), h = Big_Endian_32(data + 20);
+    if (w == 0 || h == 0) {
+        if (error) *error = "damaged PNG file (empty picture)";
+        return false;
+    }
+    if (w > uint32_t(Max_Picture_Side) || h > uint32_t(Max_Picture_Side)) {
+        if (error)
+            *error = "picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels; the largest drawn is " +
+                     std::to_string(Max_Picture_Side) + " x " + std::to_string(Max_Picture_Side);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -96,8 +134,10 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
         if (error) *error = "not a PNG file";
         return false;
     }
+    if (!Check_Png_Size(data, size, error)) return false;
     Png_Error_Text err;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &err, On_Png_Error, On_Png_Warning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &err, On_Png_Error, On_Png_Warning, nullptr,
+                                               Png_Malloc, Png_Free);
     if (!png) {
         if (error) *error = "out of memory";
         return false;
@@ -117,7 +157,8 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
         return false;
     }
     png_set_read_fn(png, &src, Read_From_Memory);
-    png_set_user_limits(png, Max_Side, Max_Side);
+    png_set_user_limits(png, png_uint_32(Max_Picture_Side), png_uint_32(Max_Picture_Side));
+    png_set_chunk_cache_max(png, Max_Ancillary_Chunks);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);

@@ -31,7 +31,12 @@ struct Pixmap {
     void Blit(const Pixmap& src, int sx, int sy, int w, int h, int dx, int dy);
 };
 
-// PNG through libpng. Any PNG colour type and depth decodes to RGBA8.
+// The largest picture side the game can draw: one texture atlas page. Larger
+// pictures are refused when read, before their pixels are allocated.
+inline constexpr int Max_Picture_Side = 4096;
+
+// PNG through libpng. Any PNG colour type and depth decodes to RGBA8. A
+// picture wider or taller than Max_Picture_Side is refused with its size.
 bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* error = nullptr);
 // compression_level: zlib's 0 (none) to 9 (smallest).
 bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error = nullptr,

@@ -85,6 +85,8 @@ size_t Memory_Read(void* into, size_t size, size_t count, void* source) {
     if (size == 0 || count == 0) return 0;
     const size_t left = m->Bytes->size() - m->Pos;
     const size_t items = std::min(count, left / size);
+    // An empty piece has no data pointer at all, and memcpy may not be handed null.
+    if (items == 0) return 0;
     std::memcpy(into, m->Bytes->data() + m->Pos, items * size);
     m->Pos += items * size;
     return items;

@@ -3,6 +3,7 @@
 #include "core/messages.hpp"
 #include "maps/map_load.hpp"
 #include "platform/clock.hpp"
+#include "platform/files.hpp"
 #include "session/game.hpp"
 #include "turns/world_turn.hpp"
 
@@ -87,6 +88,9 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     Add_Message(G, "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.", 4);
     Add_Message(G, "", 4);
     Add_Message(G, "A violent blast has brought you here. You do not recognise this place.", 5);
+    // What was refused on the way here stays in view for the modder.
+    for (const std::string& refused : G.Files.Refusals()) Add_Message(G, "Refused: " + refused, 2);
+    for (const std::string& problem : G.Problems_Reported) Add_Message(G, problem, 2);
     World_Turn(G, 1);
     G.Game_In_Progress = 1;
     return loaded;

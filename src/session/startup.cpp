@@ -7,6 +7,7 @@
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/image.hpp"
+#include "platform/media.hpp"
 #include "session/game.hpp"
 
 #include <algorithm>
@@ -140,10 +141,9 @@ void Load_Resident_Images(TGame& G) {
     G.Images["ol_cloak.png"] = cloak;
 
     // The mouse map is read pixel by pixel, never drawn.
-    if (auto bytes = G.Files.Read(G.Gfx_Path + "iso_mousemap.png")) {
-        auto map = std::make_unique<platform::Pixmap>();
-        if (platform::Png_Decode(bytes->data(), bytes->size(), *map)) G.Mouse_Map = std::move(map);
-    }
+    if (auto map = std::make_unique<platform::Pixmap>();
+        platform::Read_Picture(G.Files, G.Gfx_Path + "iso_mousemap.png", *map))
+        G.Mouse_Map = std::move(map);
 }
 
 std::shared_ptr<platform::Font> Load_Font(TGame& G, const std::string& name, int size) {
@@ -170,10 +170,8 @@ void Load_Fonts(TGame& G) {
 
 // A sound of the pack, or null: a missing sound plays nothing.
 std::shared_ptr<platform::Sound> Load_Sound(TGame& G, const std::string& locator, bool loop) {
-    auto bytes = G.Files.Read(locator);
-    if (!bytes) return nullptr;
-    std::string name = locator.substr(locator.rfind('/') + 1);
-    return G.Audio.Load_Sound(*bytes, loop, name);
+    // A damaged sound is named once on standard error.
+    return platform::Read_Sound(G.Files, G.Audio, locator, loop);
 }
 
 void Load_Resident_Sounds(TGame& G) {

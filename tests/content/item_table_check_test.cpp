@@ -5,19 +5,22 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace content;
 
 namespace {
 
-const std::string Dir = std::string(::testing::TempDir()) + "/item_checker_fixture";
+// One folder per test process: ctest runs the tests of this file side by side.
+const std::string Dir = std::string(::testing::TempDir()) + "/item_checker_fixture_" + std::to_string(::getpid());
 
 // One line of the table: category, name, material, tier, icon, value, reagent code.
 std::string Line(int category, const std::string& name, int material, int tier, int icon, int value, int code = 0) {
@@ -67,6 +70,7 @@ int Run_Checker(std::string& said) {
 
 class ItemTableChecker : public ::testing::Test {
   protected:
+    static void TearDownTestSuite() { std::filesystem::remove_all(Dir); }
     static void SetUpTestSuite() {
         for (const char* sub : {"", "/gfx", "/sound", "/music", "/data"}) ::mkdir((Dir + sub).c_str(), 0755);
         Image sheet(500, 500); // 100 cells of 50 x 50, each with a mark in its middle

@@ -318,6 +318,10 @@ TEST(OggDecode, RejectsDamagedFiles) {
         EXPECT_FALSE(Decode_Sound(bytes, false, "x.ogg", &error));
         EXPECT_NE(error.find("x.ogg: "), std::string::npos) << error;
     }
+    // The stream refuses an empty piece itself (it has no bytes to hand the decoder).
+    std::string why;
+    EXPECT_FALSE(platform::Vorbis_Stream::Open(std::make_shared<const Bytes>(), &why));
+    EXPECT_FALSE(why.empty());
     // Cut anywhere, a file is refused or decodes to what it holds; never more.
     for (size_t n = 0; n < ogg.size(); n += 97) {
         const Bytes prefix(ogg.begin(), ogg.begin() + long(n));

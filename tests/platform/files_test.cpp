@@ -134,6 +134,50 @@ TEST(Files, WrongPasswordGivesNothingAndKeepsThePasswordOutOfMessages) {
     }
 }
 
+TEST(Files, VerifyPackProvesThePasswordOnAMember) {
+    Temp_Folder tmp;
+    Make_Zip(tmp / "datapak", {{"data/general_items.csv", Long_Text('i', 2000)}, {"gfx/a.png", "stored", true}},
+             Password);
+    // A mod that brings its own table must not hide a pack it cannot decrypt.
+    Put(tmp / "mod/data/general_items.csv", "from the mod");
+    const std::string wrong = "Wrong-Password-999";
+    struct Case {
+        std::string Password;
+        std::string Member;
+        bool Ok;
+        std::string Named; // the member the failure names
+    } cases[] = {
+        {Password, "data/general_items.csv", true, ""},
+        {Password, "data/not_in_pack.csv", true, ""}, // proven on the first member instead
+        {wrong, "data/general_items.csv", false, "zip::datapak//data/general_items.csv"},
+        {wrong, "data/not_in_pack.csv", false, "zip::datapak//data/general_items.csv"},
+        {wrong, "../data/general_items.csv", false, "zip::datapak//data/general_items.csv"},
+    };
+    for (const Case& c : cases) {
+        Files files;
+        files.Register_Archive("datapak", tmp / "datapak", c.Password);
+        files.Add_Override_Folder(tmp / "mod");
+        ASSERT_TRUE(files.Archive_Ok("datapak")) << "the zip itself is whole";
+        std::string error;
+        EXPECT_EQ(files.Verify_Pack("datapak", c.Member, &error), c.Ok) << c.Member << ": " << error;
+        if (c.Ok) continue;
+        EXPECT_NE(error.find(c.Named), std::string::npos) << error;
+        // The header check fails, or for one key in 256 the checksum at the end.
+        EXPECT_TRUE(error.find("wrong password") != std::string::npos || error.find("damaged") != std::string::npos)
+            << error;
+        EXPECT_EQ(error.find(c.Password), std::string::npos);
+        EXPECT_EQ(error.find(Password), std::string::npos);
+    }
+
+    Files unregistered;
+    EXPECT_FALSE(unregistered.Verify_Pack("datapak", "data/general_items.csv"));
+    Files absent;
+    absent.Register_Archive("datapak", tmp / "absent", Password);
+    std::string error;
+    EXPECT_FALSE(absent.Verify_Pack("datapak", "data/general_items.csv", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
 TEST(Files, BrokenArchivesAreReportedNotFatal) {
     Temp_Folder tmp;
     Make_Zip(tmp / "good", {{"data/a.txt", Long_Text('z', 4000)}}, Password);

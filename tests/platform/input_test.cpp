@@ -237,3 +237,26 @@ TEST(Replay, AnUnwritableRecordingIsRefused) {
     EXPECT_FALSE(writer.Open("/nonexistent-folder/replay.txt", std::nullopt, &error));
     EXPECT_NE(error.find("/nonexistent-folder/replay.txt"), std::string::npos) << error;
 }
+
+TEST(Replay, WheelTurnsPastTheLimitAreRefusedNotWrapped) {
+    // Summed as they come, these pass INT_MAX (undefined behaviour) long before the last line.
+    Scripted_Input in;
+    std::string error;
+    ASSERT_TRUE(in.Load_Replay("1 wheel 2147483647\n"
+                               "1 wheel 2147483647\n"
+                               "1 wheel 1073741823\n"
+                               "1 wheel 1\n"
+                               "1 wheel -2147483648\n"
+                               "2 wheel -1073741823\n"
+                               "2 wheel -1073741823\n"
+                               "2 wheel -5\n",
+                               &error))
+        << error;
+    in.Poll();
+    EXPECT_EQ(in.Mouse_Z(), Input::Max_Wheel) << "the turns that did not fit were dropped";
+    EXPECT_EQ(in.Mouse_Z_Speed(), Input::Max_Wheel);
+    in.Frame_Presented();
+    in.Poll();
+    EXPECT_EQ(in.Mouse_Z(), -Input::Max_Wheel);
+    EXPECT_EQ(in.Mouse_Z_Speed(), -2 * Input::Max_Wheel) << "the widest swing still fits";
+}

@@ -35,6 +35,42 @@ TEST(Pixmap, DamagedPngIsRefused) {
     EXPECT_FALSE(platform::Png_Decode(nullptr, 0, out, &error));
 }
 
+// A PNG signature and header claiming w x h pixels, and nothing more: the
+// size alone must be refused, before any pixel memory is asked for.
+std::vector<uint8_t> Png_Header_Only(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(v >> shift));
+    for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b); // RGBA, then a CRC nobody reaches
+    return png;
+}
+
+TEST(Pixmap, PicturesLargerThanAnAtlasPageAreRefused) {
+    struct Case {
+        int W, H;
+        bool Ok;
+    } cases[] = {{platform::Max_Picture_Side, 1, true},
+                 {platform::Max_Picture_Side + 1, 1, false},
+                 {1, platform::Max_Picture_Side + 1, false}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(platform::Png_Encode(Pixmap(c.W, c.H), png));
+        Pixmap out;
+        std::string error;
+        EXPECT_EQ(platform::Png_Decode(png.data(), png.size(), out, &error), c.Ok) << c.W << " x " << c.H;
+        if (!c.Ok) {
+            EXPECT_NE(error.find(std::to_string(c.W) + " x " + std::to_string(c.H)), std::string::npos) << error;
+        }
+    }
+    // 16384 x 16384 would be 1 GiB of pixels; refused from the header alone.
+    const std::vector<uint8_t> huge = Png_Header_Only(16384, 16384);
+    Pixmap out;
+    std::string error;
+    EXPECT_FALSE(platform::Png_Decode(huge.data(), huge.size(), out, &error));
+    EXPECT_NE(error.find("16384 x 16384"), std::string::npos) << error;
+    EXPECT_TRUE(out.Empty());
+}
+
 TEST(Pixmap, ReadsAndWritesOutsideAreHarmless) {
     Pixmap p(2, 2);
     p.Set(-1, 0, 0xFFFFFFFF);
