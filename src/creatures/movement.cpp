@@ -35,9 +35,8 @@ bool Common_Gate(TEntity& e, bool follower = false) {
     return follower && e.Mobility == MOBILITY_FOLLOWS;
 }
 
-// The splash a creature leaves on the tile it stands on.
-void Step_Splash(TCreatures_State& G, const TEntity& e, int tile) {
-    if (e.Has_Flag(EFLAG_IGNORES_TERRAIN)) return;
+// The splash of a tile's floor under a foot: lava, swamp, water.
+void Floor_Splash(TCreatures_State& G, int tile) {
     const TTile* t = G.Map_Tiles.At(tile);
     if (!t) return;
     if (t->Base == 109)
@@ -72,7 +71,11 @@ bool Corner_Allows(const TMap_Tiles& tiles, const std::array<int, 9>& area, int 
 }
 
 void Splash_On_Tile(TCreatures_State& G, const TEntity& e, int tile) {
-    Step_Splash(G, e, tile);
+    if (!e.Has_Flag(EFLAG_IGNORES_TERRAIN)) Floor_Splash(G, tile);
+}
+
+void Splash_Under_Player(TCreatures_State& G, int tile) {
+    Floor_Splash(G, tile);
 }
 
 void TEntity::UpdateZones() {
@@ -175,7 +178,7 @@ int TEntity::FindPath(TCreatures_State& G, int target) {
     ToY = Tile_Row(to);
     G.Map_Tiles[size_t(to)].Set_Flag(TILE_DESTINATION);
     Action = ACTION_WALK;
-    Step_Splash(G, *this, Tile);
+    Splash_On_Tile(G, *this, Tile);
     const TTile* here = tiles.At(Tile);
     if (!Has_Flag(EFLAG_IGNORES_TERRAIN) && here && here->Base_Decal == 166) G.Seam().Sound_At("SFX_Disarm_Fail", Tile);
     return 1;

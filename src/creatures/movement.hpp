@@ -25,6 +25,10 @@ bool Creature_Step_Open(const TCreatures_State& G, const TEntity& e, int dir);
 // that ignore terrain): lava, swamp, water.
 void Splash_On_Tile(TCreatures_State& G, const TEntity& e, int tile);
 
+// The player's arrival always splashes: on the player the flag that spares a
+// creature the terrain means that a feat is ready.
+void Splash_Under_Player(TCreatures_State& G, int tile);
+
 // Moves a mover's slide offsets one frame in its step's direction (speed
 // vertically, twice that horizontally); true when the step is done, with the
 // offsets and Travel_Dir back at 0. A mover without speed arrives at once.

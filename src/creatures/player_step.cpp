@@ -202,7 +202,7 @@ void Player_Arrival(TCreatures_State& G, int new_tile) {
     G.Seam().AreaCheck();
     if (p.SKILL[10] > 0 || p.NET_SKILL[10] > 0) G.Seam().Check_Hide_In_Shadows();
     if (now && now->Base_Decal == 166) G.Seam().Sound_At("SFX_Disarm_Fail", p.Tile);
-    Splash_On_Tile(G, p, p.Tile);
+    Splash_Under_Player(G, p.Tile);
     if (p.NET_SKILL[7] > 0) G.Seam().Chart_Area();
     Forage(G, p);
     G.Seam().End_Round();

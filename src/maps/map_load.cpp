@@ -232,8 +232,8 @@ void Place_Creatures(TCreatures_State& G, const TIncoming& in, int transition) {
     const int now = G.Game_System.TGTurns;
     const bool gone_home = in.Map.Header.Cached_Turn < now - Cached_Creatures_Go_Home_After;
     for (const TEnt_Record& r : in.Creatures) {
-        // Creatures outside the border are dropped before they take a tile.
-        if (!Inside_Creature_Area(r.X, r.Y)) continue;
+        // A position off the grid (or wrapping across a row) has no tile to take.
+        if (r.X < 0 || r.X >= MAP_COLUMNS || r.Y < 0 || r.Y >= MAP_ROWS) continue;
         auto e = Create_Entity(G, r.ID, Tile_Index(r.X, r.Y));
         if (!e) continue;
         if (r.Facing >= 1 && r.Facing <= 8) e->Facing = r.Facing;
@@ -249,13 +249,19 @@ void Place_Creatures(TCreatures_State& G, const TIncoming& in, int transition) {
         }
         if (cached && transition == 1) {
             if (e->Current_HP > 0 && e->Current_HP < e->MAX_HP) e->Current_HP += (e->MAX_HP - e->Current_HP) / 2;
-            if (gone_home && Inside_Creature_Area(Tile_Column(e->HomeTile), Tile_Row(e->HomeTile))) {
+            if (gone_home && Tile_In_Grid(e->HomeTile)) {
                 G.Map_Tiles[size_t(e->Tile)].Clear_Flag(TILE_OCCUPIED);
                 e->Set_Tile(e->HomeTile);
             }
             e->Dist_To_Player = int(Pixel_Distance(e->Tile, G.Player->Tile));
             e->UpdateZones();
             G.Map_Tiles[size_t(e->Tile)].Set_Flag(TILE_OCCUPIED);
+        }
+        // Only creatures inside the border join the map, judged where they
+        // finally stand (after going home); the others leave no occupied tile.
+        if (!Inside_Creature_Area(e->X, e->Y)) {
+            Discard_Entity(G, e);
+            continue;
         }
         G.Entity_List.push_back(std::move(e));
     }

@@ -14,6 +14,10 @@ struct TStep_Seam : TSeam {
     std::vector<int> Transitions;
     void End_Round() override { ++Rounds_Ended; }
     void Map_Transition(int edge) override { Transitions.push_back(edge); }
+    std::vector<int> Splashes; // tiles of "Footsplash" effects
+    void Create_FX(const std::string& name, int tile, int) override {
+        if (name == "Footsplash") Splashes.push_back(tile);
+    }
 };
 
 struct TPlayer_Map : TText_Map {
@@ -183,3 +187,21 @@ TEST(LineBlocked, Barrier5BlocksOnlyInMode1) {
 }
 
 } // namespace
+
+// The flag that spares a creature the terrain means a ready feat on the player:
+// his arrival in water splashes all the same.
+TEST(PlayerStep, TheArrivalSplashesWhateverTheFeatFlag) {
+    for (bool feat_ready : {false, true}) {
+        TPlayer_Map m;
+        const int to = m.P.AreaTile[DIR_E];
+        m.G.Map_Tiles[size_t(to)].Base = 120; // water
+        if (feat_ready) m.P.Set_Flag(EFLAG_IGNORES_TERRAIN);
+        ASSERT_EQ(m.P.Player_Step(m.G, DIR_E), 1);
+        for (int frames = 0; m.P.Action == ACTION_WALK && frames < 100; ++frames) {
+            m.T.Clock.Frame_Presented();
+            Player_Walk_Frame(m.G);
+        }
+        EXPECT_EQ(m.P.Tile, to);
+        EXPECT_EQ(m.Seam.Splashes, std::vector<int>{to}) << "feat ready: " << feat_ready;
+    }
+}

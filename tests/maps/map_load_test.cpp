@@ -242,6 +242,26 @@ TEST(MapLoad, CreaturesOutsideTheBorderAreDroppedAndLeaveNoOccupiedTile) {
     EXPECT_TRUE(w.Said("Creature kind 77"));
 }
 
+// The border is judged where a creature finally stands: one that strayed onto
+// the border row comes home when the map is revisited, instead of being lost.
+TEST(MapLoad, ACreatureOnTheBorderGoesHomeBeforeTheBorderIsJudged) {
+    TMap_World w;
+    w.Add_Map("5050", {}, {Creature(Wolf, 40, 100)});
+    ASSERT_EQ(Load_Map(w.G, "5050", 0, 0), 1);
+    auto wolf = w.G.Entity_List.at(0);
+    w.Tile(10040).Clear_Flag(TILE_OCCUPIED);
+    wolf->Set_Tile(Tile_Index(0, 100)); // strayed onto the west border column
+    w.Tile(Tile_Index(0, 100)).Set_Flag(TILE_OCCUPIED);
+    w.G.Game_System.TGTurns = 100;
+    w.Walk_To(150);
+    ASSERT_EQ(Map_Transition(w.G, 1), 1);
+    w.G.Game_System.TGTurns = 200;
+    ASSERT_EQ(Map_Transition(w.G, 3), 1);
+    ASSERT_EQ(w.G.Entity_List.size(), 1u) << "back home, inside the border";
+    EXPECT_EQ(w.G.Entity_List[0]->Tile, 10040);
+    EXPECT_FALSE(w.Tile(Tile_Index(0, 100)).Has_Flag(TILE_OCCUPIED));
+}
+
 TEST(MapLoad, NoMapBeyondAnEdgeChangesNothing) {
     TMap_World w;
     ASSERT_EQ(Load_Map(w.G, "5050", 0, 0), 1);
