@@ -4,7 +4,31 @@
 // does nothing and answers "not done". A trap the player has found is stepped
 // on without asking; texts of features that do not exist show their numbers.
 
+namespace {
+
+const char* Window_Name(TWindow w) {
+    switch (w) {
+    case TWindow::Backpack:
+        return "The backpack";
+    case TWindow::Paperdoll:
+        return "The equipment window";
+    case TWindow::Stats:
+        return "The statistics window";
+    case TWindow::SpellBook:
+        return "The spell book";
+    case TWindow::Mixer:
+        return "The alchemy mixer";
+    case TWindow::Container:
+        break;
+    }
+    return "Containers";
+}
+
+} // namespace
+
 TSeam::~TSeam() = default;
+
+void TSeam::Not_Available(const std::string&) {}
 
 void TSeam::Xflip() {}
 void TSeam::Load_Progress() {}
@@ -40,7 +64,8 @@ bool TSeam::Window_Open(TWindow) {
 bool TSeam::Any_Window_Open() {
     return false;
 }
-int TSeam::Toggle_Window(TWindow) {
+int TSeam::Toggle_Window(TWindow w) {
+    Not_Available(Window_Name(w));
     return 0;
 }
 int TSeam::Close_Window(TWindow) {
@@ -61,12 +86,15 @@ int TSeam::Slot_Click(int) {
     return 0;
 }
 int TSeam::Use_Item(int) {
+    Not_Available("Using items");
     return 0;
 }
 int TSeam::Swap_Equipment_Set(int) {
+    Not_Available("Equipment sets");
     return 0;
 }
 std::array<std::string, 13>* TSeam::Equipment_Layout(int) {
+    Not_Available("Equipment sets");
     return nullptr;
 }
 int TSeam::Torches() {
@@ -89,39 +117,50 @@ void TSeam::TorchOn() {}
 void TSeam::TorchOff() {}
 void TSeam::Learn_Everything() {}
 int TSeam::Attack_INIT(TEntity&) {
+    Not_Available("Fighting");
     return 0;
 }
 int TSeam::Bash_INIT() {
+    Not_Available("Fighting");
     return 0;
 }
 int TSeam::Use_Object(int) {
+    Not_Available("Using objects");
     return 0;
 }
 int TSeam::Place_Object(int, int) {
     return 0;
 }
 int TSeam::Start_Conversation(TEntity&) {
+    Not_Available("Talking");
     return 0;
 }
 int TSeam::Cast_Spell(const std::string&, int, int) {
+    Not_Available("Casting spells");
     return 0;
 }
 int TSeam::Open_Quest_Journal(int) {
+    Not_Available("The quest journal");
     return 0;
 }
 int TSeam::Start_Camping() {
+    Not_Available("Camping");
     return 0;
 }
 int TSeam::Quick_Travel(int) {
+    Not_Available("Quick travel");
     return 0;
 }
 int TSeam::Level_Up_Editor() {
+    Not_Available("Raising a level");
     return 0;
 }
 int TSeam::Save_Game(int) {
+    Not_Available("Saving the game");
     return 0;
 }
 int TSeam::Load_Game() {
+    Not_Available("Loading a game");
     return 0;
 }
 int TSeam::Weather_Event() {

@@ -22,6 +22,11 @@ class TSeam {
   public:
     virtual ~TSeam();
 
+    // A command reached a feature that does not exist yet: the game says so
+    // in one line, so that a player can tell that nothing happened (a quick
+    // save that did not happen must not look like one that did).
+    virtual void Not_Available(const std::string& feature);
+
     // --- the frame and the player
     // Ends a frame of a screen that runs a loop of its own.
     virtual void Xflip();

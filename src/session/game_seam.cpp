@@ -1,5 +1,6 @@
 #include "session/game_seam.hpp"
 
+#include "core/messages.hpp"
 #include "maps/map_load.hpp"
 #include "session/game.hpp"
 #include "sound/sound.hpp"
@@ -8,6 +9,10 @@
 #include "ui/load_bar.hpp"
 #include "ui/message_box.hpp"
 #include "ui/xflip.hpp"
+
+void TGame_Seam::Not_Available(const std::string& feature) {
+    Add_Message(G, feature + " is not available yet.", 6);
+}
 
 void TGame_Seam::Xflip() {
     ::Xflip(G);

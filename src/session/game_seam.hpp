@@ -11,6 +11,7 @@ class TGame_Seam final : public TSeam {
   public:
     explicit TGame_Seam(TGame& g) : G(g) {}
 
+    void Not_Available(const std::string& feature) override;
     void Xflip() override;
     void Load_Progress() override;
     int Message_Box(const std::string& text, const std::string& first, const std::string& second) override;

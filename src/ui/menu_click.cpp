@@ -93,7 +93,10 @@ void Throw_Away_Torches(TUi_State& G) {
 }
 
 void Key_Ring(TUi_State& G) {
-    if (!G.Seam().Inventory_Connected()) return;
+    if (!G.Seam().Inventory_Connected()) {
+        G.Seam().Not_Available("The key ring");
+        return;
+    }
     Add_Message(G, "You look at your key ring:", 5);
     if (G.Seam().Key_Ring_Place(1).empty()) {
         Add_Message(G, "Your key ring is empty.", 1);

@@ -25,11 +25,11 @@ TEST(CommandsClick, TalkingNeedsToBeCloseAndInSight) {
         const char* What;
         int Distance;
         bool Wall;
-        const char* Said; // nullptr: nothing (the conversation itself is not there yet)
+        const char* Said; // what the player is told
     };
     const TCase cases[] = {
         {"201 away", 201, false, "You are too far away to speak."},
-        {"200 away", 200, false, nullptr},
+        {"200 away: the conversation, which is not built yet, says so", 200, false, "Talking is not available yet."},
         {"behind a wall", 100, true, "You cannot speak from this position. Move closer."},
     };
     for (const TCase& c : cases) {
@@ -45,10 +45,7 @@ TEST(CommandsClick, TalkingNeedsToBeCloseAndInSight) {
         m.Frame();
         m.Button(1, false);
         m.Frame();
-        if (c.Said)
-            EXPECT_TRUE(m.Said(c.Said)) << c.What;
-        else
-            EXPECT_TRUE(m.G.Message_List.Lines.empty()) << c.What;
+        EXPECT_TRUE(m.Said(c.Said)) << c.What;
         EXPECT_EQ(m.P.Action, ACTION_IDLE) << c.What;
     }
 }
@@ -63,7 +60,7 @@ TEST(CommandsClick, AClickOnAHostileCreatureDoesNotWalkOrTalk) {
     EXPECT_EQ(m.G.Pointer.Style, STYLE_ATTACK);
     m.Button(1, true);
     m.Frame();
-    EXPECT_TRUE(m.G.Message_List.Lines.empty()) << "an attack, which waits for combat";
+    EXPECT_TRUE(m.Said("Fighting is not available yet.")) << "an attack, which waits for combat, says so";
     EXPECT_EQ(m.P.Action, ACTION_IDLE);
     m.Frame();
     EXPECT_EQ(m.P.Action, ACTION_WALK) << "held, the button walks toward the pointer";

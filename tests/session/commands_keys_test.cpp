@@ -219,7 +219,9 @@ TEST(CommandsKeys, CombatModesCycleAndWaitForEveryoneToStandStill) {
     EXPECT_EQ(S.CombatMode, 1);
 }
 
-TEST(CommandsKeys, MenuBarButtonsWithoutTheirFeatureDoNothing) {
+// A button whose feature is not built yet changes nothing and says so in one
+// line, so that the player can tell nothing happened.
+TEST(CommandsKeys, MenuBarButtonsWithoutTheirFeatureSaySo) {
     TCommand_Game m;
     TSystem& S = m.G.Game_System;
     for (int zone = ZONE_TORCH; zone <= ZONE_GAME_MENU; ++zone) {
@@ -230,7 +232,11 @@ TEST(CommandsKeys, MenuBarButtonsWithoutTheirFeatureDoNothing) {
         m.Frame();
         m.Button(1, false);
         m.Frame();
-        EXPECT_EQ(m.G.Message_List.Lines.size(), lines) << "zone " << zone << " reports nothing";
+        const bool built = zone == ZONE_TORCH || zone == ZONE_GAME_MENU;
+        EXPECT_EQ(m.G.Message_List.Lines.size(), lines + (built ? 0 : 1)) << "zone " << zone;
+        if (!built) {
+            EXPECT_NE(m.G.Message_List.Lines.front().TextLine.find("is not available yet."), std::string::npos) << zone;
+        }
         EXPECT_EQ(S.GUI_Mode, zone == ZONE_GAME_MENU ? 4 : 0) << zone;
     }
     m.P.Effect[EFFECT_PARALYZED] = 2;
