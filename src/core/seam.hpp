@@ -17,6 +17,8 @@ struct TItem;
 
 // The windows over the map.
 enum class TWindow { Backpack, Paperdoll, Stats, SpellBook, Mixer, Container };
+inline constexpr TWindow All_Windows[] = {TWindow::Backpack,  TWindow::Paperdoll, TWindow::Stats,
+                                          TWindow::SpellBook, TWindow::Mixer,     TWindow::Container};
 
 class TSeam {
   public:

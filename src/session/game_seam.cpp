@@ -47,8 +47,7 @@ bool TGame_Seam::Window_Open(TWindow w) {
 }
 
 bool TGame_Seam::Any_Window_Open() {
-    for (TWindow w : {TWindow::Backpack, TWindow::Paperdoll, TWindow::Stats, TWindow::SpellBook, TWindow::Mixer,
-                      TWindow::Container})
+    for (TWindow w : All_Windows)
         if (G.Pointer.Window_Open(w)) return true;
     return false;
 }

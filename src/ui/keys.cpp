@@ -199,8 +199,7 @@ void Escape_Key(TUi_State& G) {
     bool closed = false;
     if (G.Sparkle_Active) G.Sparkle_Active = 0, closed = true;
     if (S.ConstWalk) S.ConstWalk = 0, closed = true;
-    for (TWindow w : {TWindow::Backpack, TWindow::Paperdoll, TWindow::Stats, TWindow::SpellBook, TWindow::Mixer,
-                      TWindow::Container})
+    for (TWindow w : All_Windows)
         if (G.Seam().Window_Open(w)) G.Seam().Close_Window(w), closed = true;
     if (Bit_Test(S.GUI_Mode, GUI_OPTIONS)) S.GUI_Mode = Bit_Clear(S.GUI_Mode, GUI_OPTIONS), closed = true;
     if (!closed) S.GUI_Mode = Bit_Set(S.GUI_Mode, GUI_OPTIONS);
