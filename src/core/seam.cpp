@@ -71,40 +71,6 @@ int TSeam::Toggle_Window(TWindow w) {
 int TSeam::Close_Window(TWindow) {
     return 0;
 }
-bool TSeam::Inventory_Connected() {
-    return false;
-}
-TItem* TSeam::Held_Item() {
-    return nullptr;
-}
-void TSeam::Set_Held_Item(const TItem*) {}
-TItem* TSeam::Slot_Item(int) {
-    return nullptr;
-}
-void TSeam::Set_Slot_Item(int, const TItem*) {}
-int TSeam::Slot_Click(int) {
-    return 0;
-}
-int TSeam::Use_Item(int) {
-    Not_Available("Using items");
-    return 0;
-}
-int TSeam::Swap_Equipment_Set(int) {
-    Not_Available("Equipment sets");
-    return 0;
-}
-std::array<std::string, 13>* TSeam::Equipment_Layout(int) {
-    Not_Available("Equipment sets");
-    return nullptr;
-}
-int TSeam::Torches() {
-    return 0;
-}
-void TSeam::Remove_Torch() {}
-std::string TSeam::Key_Ring_Place(int) {
-    return {};
-}
-void TSeam::Set_Gold(int) {}
 void TSeam::Update_Player_Overlays() {}
 int TSeam::Quantity_Dialog(const std::string&, int, int, int) {
     return 0;

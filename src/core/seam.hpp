@@ -75,22 +75,10 @@ class TSeam {
     virtual int Toggle_Window(TWindow w);
     virtual int Close_Window(TWindow w);
 
-    // --- the inventory and the item riding on the pointer
-    virtual bool Inventory_Connected();
-    virtual TItem* Held_Item();
-    virtual void Set_Held_Item(const TItem* item);
-    virtual TItem* Slot_Item(int slot);
-    virtual void Set_Slot_Item(int slot, const TItem* item);
-    virtual int Slot_Click(int slot);
-    virtual int Use_Item(int slot);
-    virtual int Swap_Equipment_Set(int n);
-    virtual std::array<std::string, 13>* Equipment_Layout(int n);
-    virtual int Torches();
-    virtual void Remove_Torch();
-    virtual std::string Key_Ring_Place(int place);
-    virtual void Set_Gold(int gold);
+    // --- the belongings
     virtual void Update_Player_Overlays();
-    virtual int Quantity_Dialog(const std::string& name, int count, int minimum, int mode);
+    // How many, from 0 to max (0 when cancelled); mode 3 torches, 4 part of a stack.
+    virtual int Quantity_Dialog(const std::string& name, int max, int price, int mode);
 
     // --- the player's numbers, light and health
     virtual void Update_Stats();

@@ -115,6 +115,7 @@ void TPointer::UpdatePointer(TPointer_State& G) {
     Focus = 0;
     if (Bit_Test(S.GUI_Mode, GUI_NO_MAP_POINTER)) return;
     // 6-7.
+    Sync_Window_Boxes(G);
     Focus = Zone_At(X, Y, S.GUI_Mode, &Status_Icon);
     if (X < 704 && Y < 560) {
         Angle = Pointer_Angle(X, Y);
@@ -211,6 +212,15 @@ void TPointer::Draw(TPointer_State& G) const {
         return;
     }
     if (Style > 0 && Style < 18 && GFX[size_t(Style)]) c.Draw_Image(*GFX[size_t(Style)], float(X), float(Y));
+}
+
+void Sync_Window_Boxes(TPointer_State& G) {
+    const TBackpack_Window& b = G.Player_Inventory.Window;
+    G.Pointer.Windows.Backpack = {b.gui != 0, b.x, b.y, b.WIDE, b.HIGH};
+    if (const auto& p = G.Open_Paperdoll)
+        G.Pointer.Windows.Paperdoll = {true, int(p->x), int(p->y), int(p->WIDE), int(p->HIGH)};
+    else
+        G.Pointer.Windows.Paperdoll = {};
 }
 
 bool TPointer::Window_Open(TWindow w) const {

@@ -81,6 +81,9 @@ struct TPointer {
     void Draw(TPointer_State& G) const;
 };
 
+// The backpack's and the equipment window's boxes, from the windows themselves.
+void Sync_Window_Boxes(TPointer_State& G);
+
 // Direction 1 to 8 from the player's place on the screen (351, 303) to (x, y);
 // the sectors are unequal to match the flattened isometric view.
 int Pointer_Angle(int x, int y);

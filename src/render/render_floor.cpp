@@ -14,7 +14,6 @@ namespace render {
 
 namespace {
 
-constexpr int Weapon_Slot = 86;
 constexpr int Camping = 13;
 
 struct TRGB3 {
@@ -45,7 +44,7 @@ TRGB3 Developer_Colour(const TTile& t, TRGB3 c, float pulse) {
 // while left Shift is held: up to 13, none when the weapon does not sweep.
 int Sweep_Tiles(TRender_State& G, std::array<int, 13>& out) {
     if (!G.Game_System.ForceAttack) return 0;
-    const TItem* weapon = G.Seam().Slot_Item(Weapon_Slot);
+    const TItem* weapon = G.Player_Inventory.Filled(SLOT_WEAPON);
     if (!weapon) return 0;
     const int code = weapon->Bonus[0];
     if (code < 54) return 0;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int Weapon_Slot = 86, Quiver_Slot = 81;
 
 // Text with a one-pixel black shadow below and to the right.
 void Shadowed_Text(platform::Canvas& c, const std::string& text, int x, int y) {
@@ -131,11 +130,11 @@ void Draw_Screen_Overlays(TRender_State& G) {
     TPointer_Hover hover;
     hover.Creature = creature.get();
     hover.Bash_Tile = G.Bash_Tile;
-    if (const TItem* weapon = G.Seam().Slot_Item(Weapon_Slot)) {
+    if (const TItem* weapon = G.Player_Inventory.Filled(SLOT_WEAPON)) {
         hover.Weapon_Skill_Req = weapon->Skill_Req;
         hover.Weapon_Quantity = weapon->Quantity;
     }
-    if (const TItem* quiver = G.Seam().Slot_Item(Quiver_Slot)) hover.Quiver_Quantity = quiver->Quantity;
+    if (const TItem* quiver = G.Player_Inventory.Filled(SLOT_QUIVER)) hover.Quiver_Quantity = quiver->Quantity;
     Update_Pointer_Style(G, hover);
     c.Reset_State();
     // The challenge rating of the hovered creature in god mode, then the Tab display.

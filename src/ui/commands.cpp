@@ -3,19 +3,20 @@
 #include "ui/commands.hpp"
 
 #include "core/messages.hpp"
-#include "items/item.hpp"
+#include "inventory/belongings.hpp"
 #include "platform/input.hpp"
+#include "platform/keys.hpp"
 #include "sound/sound.hpp"
 #include "ui/keys.hpp"
 #include "ui/message_box.hpp"
 #include "ui/ui_state.hpp"
+#include "ui/windows.hpp"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr int SLOT_WEAPON = 86;
 constexpr int OBJECT_POWDER_KEG = 20, OBJECT_FUSED_KEG = 32;
 constexpr int TILE_CODE_PLATE = 14;
 
@@ -45,7 +46,7 @@ void Drop_Keg(TUi_State& G, const TItem& keg) {
         Add_Message(G, "You set the fused powder keg on the ground and lit it!", 1);
     else
         Add_Message(G, "You set the keg of black powder on the ground in front of you.", 4);
-    G.Seam().Set_Held_Item(nullptr);
+    G.Held_Item.reset();
     G.Seam().Update_Stats();
     G.Input.Flush_Keys();
     G.Input.Flush_Mouse();
@@ -53,8 +54,8 @@ void Drop_Keg(TUi_State& G, const TItem& keg) {
 
 void Pour_Potion(TUi_State& G) {
     if (Message_Box(G, "Are you sure you want to pour this potion onto the ground?", "Yes", "No") != 1) return;
-    TItem* held = G.Seam().Held_Item();
-    if (!held) return;
+    if (!G.Held_Item) return;
+    TItem* held = &*G.Held_Item;
     held->Description = "Empty Flask";
     held->Weight = 0.1f;
     held->Icon = 29;
@@ -68,8 +69,8 @@ void Pour_Potion(TUi_State& G) {
 
 void Throw_Away(TUi_State& G) {
     if (Message_Box(G, "This item will be lost forever if dropped! Are you sure?", "Yes", "No") != 1) return;
-    TItem* held = G.Seam().Held_Item();
-    if (!held) return;
+    if (!G.Held_Item) return;
+    const TItem* held = &*G.Held_Item;
     if (held->Item_Category == IC_QUEST || held->Quest == 1) {
         Add_Message(G,
                     "Just before you drop this item to the ground, you are suddenly compelled to hang on to it. You "
@@ -80,14 +81,14 @@ void Throw_Away(TUi_State& G) {
     }
     // The effect only shows the item falling away; the pointer is emptied here.
     G.Seam().Screen_FX(14, G.Pointer.X, G.Pointer.Y);
-    G.Seam().Set_Held_Item(nullptr);
+    G.Held_Item.reset();
     G.Seam().Update_Player_Overlays();
     G.Seam().Update_Stats();
 }
 
 void Drop_Held_Item(TUi_State& G) {
-    TItem* held = G.Seam().Held_Item();
-    if (!held) return;
+    if (!G.Held_Item) return;
+    const TItem* held = &*G.Held_Item;
     if (held->Item_Category == IC_POWDERKEG)
         Drop_Keg(G, *held);
     else if (held->Item_Category == IC_POTION && held->Description != "Empty Flask")
@@ -110,7 +111,7 @@ void Force_Attack(TUi_State& G, const std::shared_ptr<TEntity>& creature) {
     }
     if (creature || G.Bash_Tile != 0) return;
     // A flask of these in the weapon hand is thrown at the ground.
-    if (const TItem* weapon = G.Seam().Slot_Item(SLOT_WEAPON)) {
+    if (const TItem* weapon = G.Player_Inventory.Filled(SLOT_WEAPON)) {
         for (const char* word : {"Demon Oil", "Toxic Aura", "Charm Cloud"})
             if (weapon->Description.find(word) != std::string::npos) {
                 G.Seam().Bash_INIT();
@@ -158,26 +159,24 @@ void Left_Click(TUi_State& G) {
         else
             Click_On_Map(G, creature);
     } else if (G.Hovered_Slot > 0) {
-        G.Seam().Slot_Click(G.Hovered_Slot);
+        Slot_Click(G, G.Hovered_Slot, G.Input.Key_Down(platform::Key::Left_Shift));
     }
 }
 
 // Takes one piece of the slot's item onto the pointer.
 void Pick_Up_One(TUi_State& G, int slot, const TItem& item) {
-    if (item.Item_Category == IC_REAGENT && !G.Seam().Window_Open(TWindow::Mixer))
-        G.Seam().Toggle_Window(TWindow::Mixer);
-    if (item.Item_Category <= IC_WAND && !G.Seam().Window_Open(TWindow::Paperdoll))
-        G.Seam().Toggle_Window(TWindow::Paperdoll);
-    TItem one = item;
-    if (item.Quantity <= 1) {
-        G.Seam().Set_Slot_Item(slot, nullptr);
+    if (item.Item_Category == IC_REAGENT && !Window_Open(G, TWindow::Mixer)) Toggle_Window(G, TWindow::Mixer);
+    if (item.Item_Category <= IC_WAND && !Window_Open(G, TWindow::Paperdoll)) Toggle_Window(G, TWindow::Paperdoll);
+    TItem* stack = G.Player_Inventory.Slot(slot);
+    if (!stack || Is_Blank(*stack)) return;
+    TItem one = *stack;
+    if (stack->Quantity <= 1) {
+        *stack = TItem{};
     } else {
         one.Quantity = 1;
-        TItem rest = item;
-        rest.Quantity -= 1;
-        G.Seam().Set_Slot_Item(slot, &rest);
+        stack->Quantity -= 1;
     }
-    G.Seam().Set_Held_Item(&one);
+    G.Held_Item = one;
     Play_Sound(G, "2_pickup");
     G.Seam().Update_Stats();
 }
@@ -189,7 +188,7 @@ void Right_Click(TUi_State& G) {
     // lock a step is nearly always under way, so waiting for an idle player
     // would leave the lock on.
     S.ConstWalk = 0;
-    if (P.Action != ACTION_IDLE || G.Seam().Held_Item()) return;
+    if (P.Action != ACTION_IDLE || G.Held_Item) return;
     const int q = S.SelectQuickSpell;
     if (q >= 1 && q <= 10 && !P.Readied_Spell[size_t(q)].empty()) {
         const std::string& spell = P.Readied_Spell[size_t(q)];
@@ -198,10 +197,10 @@ void Right_Click(TUi_State& G) {
             G.Seam().Cast_Spell(spell, P.Readied_Spell_Level[size_t(q)], G.Hovered_Slot);
     }
     if (P.Casting_Spell || G.Hovered_Slot <= 0) return;
-    const TItem* item = G.Seam().Slot_Item(G.Hovered_Slot);
+    const TItem* item = G.Player_Inventory.Filled(G.Hovered_Slot);
     if (!item) return;
     if (!item->Script.empty())
-        G.Seam().Use_Item(G.Hovered_Slot);
+        Use_Item(G, G.Hovered_Slot);
     else
         Pick_Up_One(G, G.Hovered_Slot, TItem(*item));
 }
@@ -213,19 +212,20 @@ void Middle_Click(TUi_State& G) {
         return;
     }
     // Splitting a stack needs an empty pointer, or the item held would be lost.
-    if (G.Hovered_Slot <= 0 || G.Player->Action != ACTION_IDLE || G.Seam().Held_Item()) return;
-    const TItem* item = G.Seam().Slot_Item(G.Hovered_Slot);
+    if (G.Hovered_Slot <= 0 || G.Player->Action != ACTION_IDLE || G.Held_Item) return;
+    const TItem* item = G.Player_Inventory.Filled(G.Hovered_Slot);
     if (!item || item->Quantity <= 1) return;
     const TItem stack = *item;
     int n = G.Seam().Quantity_Dialog(stack.Description, stack.Quantity, 0, 4);
-    if (n <= 0) return;
-    n = std::min(n, stack.Quantity);
-    TItem taken = stack;
+    // The dialog ran frames of its own: the slot is read again.
+    TItem* slot = G.Player_Inventory.Slot(G.Hovered_Slot);
+    if (n <= 0 || !slot || slot->Description != stack.Description || G.Held_Item) return;
+    n = std::min(n, slot->Quantity);
+    TItem taken = *slot;
     taken.Quantity = n;
-    TItem rest = stack;
-    rest.Quantity -= n;
-    G.Seam().Set_Slot_Item(G.Hovered_Slot, rest.Quantity > 0 ? &rest : nullptr);
-    G.Seam().Set_Held_Item(&taken);
+    slot->Quantity -= n;
+    if (slot->Quantity <= 0) *slot = TItem{};
+    G.Held_Item = taken;
     Play_Sound(G, "2_pickup");
     G.Seam().Update_Stats();
 }

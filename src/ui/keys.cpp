@@ -4,7 +4,7 @@
 #include "ui/keys.hpp"
 
 #include "core/messages.hpp"
-#include "items/item.hpp"
+#include "inventory/belongings.hpp"
 #include "maps/map_load.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -17,6 +17,7 @@
 #include "ui/help_screens.hpp"
 #include "ui/message_box.hpp"
 #include "ui/ui_state.hpp"
+#include "ui/windows.hpp"
 #include "ui/xflip.hpp"
 
 #include <cstdio>
@@ -30,9 +31,6 @@ namespace Key = platform::Key;
 
 namespace {
 
-constexpr int SLOT_SHIELD = 92;
-constexpr int LIGHT_TORCH = 1;
-
 void Draw_And_End_Frame(TUi_State& G) {
     if (G.Draw_Background) G.Draw_Background();
     Xflip(G);
@@ -41,30 +39,29 @@ void Draw_And_End_Frame(TUi_State& G) {
 void Open_All(TUi_State& G) {
     const TWindow three[] = {TWindow::Backpack, TWindow::Paperdoll, TWindow::Stats};
     bool any = false;
-    for (TWindow w : three) any = any || G.Seam().Window_Open(w);
+    for (TWindow w : three) any = any || Window_Open(G, w);
     if (any) {
-        for (TWindow w : three) G.Seam().Close_Window(w);
+        for (TWindow w : three) Close_Window(G, w);
         return;
     }
     // Each window appears on its own frame.
     for (TWindow w : three)
-        if (G.Seam().Toggle_Window(w)) Draw_And_End_Frame(G);
+        if (Toggle_Window(G, w)) Draw_And_End_Frame(G);
 }
 
 // The torch key, unlike the button, always lights, and always costs a round.
 void Torch_Key(TUi_State& G) {
-    if (!G.Seam().Inventory_Connected()) return;
-    if (G.Seam().Torches() <= 0) {
+    if (G.Player_Inventory.Torches <= 0) {
         G.Seam().Deny_Sound();
         return;
     }
-    if (const TItem* off = G.Seam().Slot_Item(SLOT_SHIELD)) {
+    if (const TItem* off = G.Player_Inventory.Filled(SLOT_SHIELD)) {
         Add_Message(G,
                     off->Description == "Lantern" ? "You cannot equip a torch while holding a lantern."
                                                   : "You cannot equip a torch while holding a shield.",
                     1);
         G.Seam().Deny_Sound();
-    } else if (Bit_Test(G.Player->Light, LIGHT_TORCH)) {
+    } else if (Torch_Lit(G)) {
         G.Seam().TorchOff();
     } else {
         G.Seam().TorchOn();
@@ -180,15 +177,15 @@ void Command_Keys(TUi_State& G) {
     if (k == 0) return;
     if (k == S.Key_WalkLock) S.ConstWalk = S.ConstWalk ? 0 : 1;
     if (k == S.Key_OpenAll) Open_All(G);
-    if (k == S.Key_Alchemy) G.Seam().Toggle_Window(TWindow::Mixer);
+    if (k == S.Key_Alchemy) Toggle_Window(G, TWindow::Mixer);
     if (k == S.Key_CombatMode) Simulated_Click(G, ZONE_COMBAT_MODE);
     if (k == S.Key_Layout1) Simulated_Click(G, ZONE_LAYOUT1);
     if (k == S.Key_Layout2) Simulated_Click(G, ZONE_LAYOUT2);
     if (k == S.Key_Gamestats) Simulated_Click(G, ZONE_GAME_STATS);
-    if (k == S.Key_Inventory) G.Seam().Toggle_Window(TWindow::Backpack);
-    if (k == S.Key_Stats) G.Seam().Toggle_Window(TWindow::Stats);
-    if (k == S.Key_Equip) G.Seam().Toggle_Window(TWindow::Paperdoll);
-    if (k == S.Key_SpellBook) G.Seam().Toggle_Window(TWindow::SpellBook);
+    if (k == S.Key_Inventory) Toggle_Window(G, TWindow::Backpack);
+    if (k == S.Key_Stats) Toggle_Window(G, TWindow::Stats);
+    if (k == S.Key_Equip) Toggle_Window(G, TWindow::Paperdoll);
+    if (k == S.Key_SpellBook) Toggle_Window(G, TWindow::SpellBook);
     if (k == S.Key_QuestJournal) G.Seam().Open_Quest_Journal(1);
     if (k == S.Key_Camp) G.Seam().Start_Camping();
     if (k == S.Key_Torch) Torch_Key(G);
@@ -200,7 +197,7 @@ void Escape_Key(TUi_State& G) {
     if (G.Sparkle_Active) G.Sparkle_Active = 0, closed = true;
     if (S.ConstWalk) S.ConstWalk = 0, closed = true;
     for (TWindow w : All_Windows)
-        if (G.Seam().Window_Open(w)) G.Seam().Close_Window(w), closed = true;
+        if (Window_Open(G, w)) Close_Window(G, w), closed = true;
     if (Bit_Test(S.GUI_Mode, GUI_OPTIONS)) S.GUI_Mode = Bit_Clear(S.GUI_Mode, GUI_OPTIONS), closed = true;
     if (!closed) S.GUI_Mode = Bit_Set(S.GUI_Mode, GUI_OPTIONS);
     G.Input.Flush_Keys();
@@ -233,7 +230,7 @@ void Developer_Keys(TUi_State& G) {
         G.Seam().Gain_Experience(P.Next_XP_Tier - P.Current_XP);
         in.Flush_Keys();
     }
-    if (in.Key_Down(Key::F1 + 5)) G.Seam().Set_Gold(10000);
+    if (in.Key_Down(Key::F1 + 5)) G.Player_Inventory.Gold = 10000;
     if (in.Key_Down(Key::F1 + 6)) Reset_Map(G);
     if (in.Key_Down(Key::F1 + 7) || in.Key_Down(Key::F1 + 8)) {
         const bool f8 = in.Key_Down(Key::F1 + 7);

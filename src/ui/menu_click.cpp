@@ -2,7 +2,7 @@
 // the status icons.
 
 #include "core/messages.hpp"
-#include "items/item.hpp"
+#include "inventory/belongings.hpp"
 #include "render/log_view.hpp"
 #include "sound/sound.hpp"
 #include "turns/turns.hpp"
@@ -10,6 +10,7 @@
 #include "ui/help_screens.hpp"
 #include "ui/message_box.hpp"
 #include "ui/ui_state.hpp"
+#include "ui/windows.hpp"
 #include "ui/xflip.hpp"
 
 #include <algorithm>
@@ -17,16 +18,13 @@
 
 namespace {
 
-constexpr int SLOT_SHIELD = 92, SLOT_WEAPON = 86;
-constexpr int LIGHT_TORCH = 1; // Light bit of a burning torch
-
 bool Options_Requested(const TUi_State& G) {
     return Bit_Test(G.Game_System.GUI_Mode, GUI_OPTIONS);
 }
 
 // A lantern or a shield in the off hand leaves no hand for a torch.
 bool Hand_Full_For_Torch(TUi_State& G) {
-    const TItem* off = G.Seam().Slot_Item(SLOT_SHIELD);
+    const TItem* off = G.Player_Inventory.Filled(SLOT_SHIELD);
     if (!off) return false;
     Add_Message(G,
                 off->Description == "Lantern" ? "You cannot equip a torch while holding a lantern."
@@ -38,9 +36,7 @@ bool Hand_Full_For_Torch(TUi_State& G) {
 
 // The torch button: lighting may fail in wind and rain, and an attempt costs a round.
 void Torch_Button(TUi_State& G) {
-    if (!G.Seam().Inventory_Connected()) return;
-    TEntity& P = *G.Player;
-    if (G.Seam().Torches() <= 0) {
+    if (G.Player_Inventory.Torches <= 0) {
         Add_Message(G,
                     "You have no torches in your inventory. You can take torches from walls, find them in chests or "
                     "cabinets, or purchase them from vendors.",
@@ -49,7 +45,7 @@ void Torch_Button(TUi_State& G) {
         return;
     }
     if (Hand_Full_For_Torch(G)) return;
-    if (Bit_Test(P.Light, LIGHT_TORCH)) {
+    if (Torch_Lit(G)) {
         G.Seam().TorchOff();
         End_Round(G);
         return;
@@ -73,7 +69,7 @@ void Torch_Button(TUi_State& G) {
 }
 
 void Throw_Away_Torches(TUi_State& G) {
-    const int stock = G.Seam().Torches();
+    const int stock = G.Player_Inventory.Torches;
     if (stock <= 0) return;
     int n = std::min(G.Seam().Quantity_Dialog("", stock, 0, 3), stock);
     if (n <= 0) return;
@@ -81,32 +77,28 @@ void Throw_Away_Torches(TUi_State& G) {
     Add_Message(G, n == 1 ? "1 torch removed from inventory." : std::to_string(n) + " torches removed from inventory.",
                 1);
     for (int i = 0; i < n; ++i) {
-        G.Seam().Remove_Torch();
+        G.Player_Inventory.Torches = std::max(0, G.Player_Inventory.Torches - 1);
         G.Seam().Screen_FX(16, G.Pointer.X, G.Pointer.Y);
         for (int f = 0; f < 4; ++f) {
             if (G.Draw_Background) G.Draw_Background();
             Xflip(G);
         }
     }
-    if (G.Seam().Torches() <= 0) G.Seam().TorchOff();
+    if (G.Player_Inventory.Torches <= 0) G.Seam().TorchOff();
     G.Seam().Update_Stats();
 }
 
 void Key_Ring(TUi_State& G) {
-    if (!G.Seam().Inventory_Connected()) {
-        G.Seam().Not_Available("The key ring");
-        return;
-    }
+    const auto& keys = G.Player_Inventory.Keys;
     Add_Message(G, "You look at your key ring:", 5);
-    if (G.Seam().Key_Ring_Place(1).empty()) {
+    if (keys[0].empty()) {
         Add_Message(G, "Your key ring is empty.", 1);
         Play_Sound(G, "sfx_closewin");
         return;
     }
     Play_Sound(G, "keychain");
     std::string line;
-    for (int place = 1; place <= 20; ++place) {
-        const std::string name = G.Seam().Key_Ring_Place(place);
+    for (const std::string& name : keys) {
         if (name.empty()) continue;
         line += (line.empty() ? "" : " : ") + name;
     }
@@ -114,9 +106,8 @@ void Key_Ring(TUi_State& G) {
 }
 
 void Switch_Layout(TUi_State& G, int n) {
-    auto* layout = G.Seam().Equipment_Layout(n);
-    if (!layout) return;
-    if ((*layout)[0].empty()) {
+    if (n < 1 || n > 2) return;
+    if (G.Player_Inventory.Layout[size_t(n - 1)][0].empty()) {
         Message_Box(G,
                     "^You ^have ^not ^set ^this ^equipment ^layout! ||Before you can switch to this configuration, you "
                     "must open the *Equip *Items window and click the *Set *Config *#" +
@@ -124,25 +115,18 @@ void Switch_Layout(TUi_State& G, int n) {
                     "OK", "XXX");
         return;
     }
-    G.Seam().Swap_Equipment_Set(n);
+    Swap_Equipment_Set(G, n - 1);
 }
 
 void Store_Layout(TUi_State& G, int n) {
-    auto* layout = G.Seam().Equipment_Layout(n);
-    if (!layout) return;
+    if (n < 1 || n > 2) return;
     const std::string number = "#" + std::to_string(n);
-    if (!(*layout)[0].empty() && Message_Box(G,
-                                             "You already have an equipment preset for Configuration " + number +
-                                                 ". Do you want to overwrite it?",
-                                             "Yes", "No") != 1)
+    if (!G.Player_Inventory.Layout[size_t(n - 1)][0].empty() &&
+        Message_Box(
+            G, "You already have an equipment preset for Configuration " + number + ". Do you want to overwrite it?",
+            "Yes", "No") != 1)
         return;
-    layout = G.Seam().Equipment_Layout(n); // the window's frames may have moved things
-    if (!layout) return;
-    for (int slot = 81; slot <= 93; ++slot) {
-        const TItem* item = G.Seam().Slot_Item(slot);
-        (*layout)[size_t(slot - 81)] = item ? item->Description : "EMPTY";
-    }
-    Add_Message(G, "You have set equipment Configuration " + number, 3);
+    Store_Equipment_Set(G, n - 1);
 }
 
 void Level_Up_Button(TUi_State& G) {
@@ -192,14 +176,14 @@ void Left_Button(TUi_State& G, int zone) {
             Add_Message(G, "You are paralyzed and cannot get into your inventory.", 1);
             G.Pointer.ClearMouse(G);
         } else if (!Options_Requested(G)) {
-            G.Seam().Toggle_Window(TWindow::Backpack);
+            Toggle_Window(G, TWindow::Backpack);
         }
         break;
     case ZONE_EQUIP:
-        G.Seam().Toggle_Window(TWindow::Paperdoll);
+        Toggle_Window(G, TWindow::Paperdoll);
         break;
     case ZONE_STATS:
-        if (!Options_Requested(G)) G.Seam().Toggle_Window(TWindow::Stats);
+        if (!Options_Requested(G)) Toggle_Window(G, TWindow::Stats);
         break;
     case ZONE_JOURNAL:
         if (!Options_Requested(G)) G.Seam().Open_Quest_Journal(1);
@@ -208,10 +192,10 @@ void Left_Button(TUi_State& G, int zone) {
         Key_Ring(G);
         break;
     case ZONE_SPELL_BOOK:
-        G.Seam().Toggle_Window(TWindow::SpellBook);
+        Toggle_Window(G, TWindow::SpellBook);
         break;
     case ZONE_MIXER:
-        G.Seam().Toggle_Window(TWindow::Mixer);
+        Toggle_Window(G, TWindow::Mixer);
         break;
     case ZONE_LAYOUT1:
     case ZONE_LAYOUT2:
@@ -261,7 +245,7 @@ int Menu_Click(TUi_State& G) {
     if (zone == 0 || zone == ZONE_MAP) return 0;
     if (P.M1 == 1) Left_Button(G, zone);
     if (P.M2 == 1 && zone == ZONE_JOURNAL && !Options_Requested(G)) G.Seam().Open_Quest_Journal(2);
-    if (P.M2 == 1 && zone == ZONE_TORCH && G.Seam().Inventory_Connected()) Throw_Away_Torches(G);
+    if (P.M2 == 1 && zone == ZONE_TORCH) Throw_Away_Torches(G);
     // The wheel over the log and its arrows scroll with the log itself (Scroll_Message_Log).
     return 0;
 }
@@ -291,7 +275,7 @@ void Cycle_Combat_Mode(TUi_State& G) {
         Add_Message(G, "You are now in FINESSE combat mode. (+30% ToHit Ability, -30% Max Damage)", 6);
         break;
     default: {
-        const TItem* weapon = G.Seam().Slot_Item(SLOT_WEAPON);
+        const TItem* weapon = G.Player_Inventory.Filled(SLOT_WEAPON);
         if (!weapon) {
             Add_Message(G, "You are now in PARRY mode. NO defense benefit as you are not holding a weapon.", 2);
             G.Seam().Deny_Sound();

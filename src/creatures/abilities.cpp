@@ -1,0 +1,17 @@
+#include "creatures/abilities.hpp"
+
+#include "core/skill_names.hpp"
+#include "creatures/entity.hpp"
+
+#include <array>
+
+namespace {
+constexpr int ATTRIBUTE_INTELLIGENCE = 5;
+}
+
+int Ability_ID(const TEntity& e, int rarity) {
+    static constexpr std::array<int, 11> threshold = {0, 0, 3, 6, 10, 15, 20, 30, 45, 55, 65};
+    if (rarity < 1 || rarity > 10) return 1;
+    const int know = 3 * e.NET_SKILL[SKILL_LORE] + e.NET_ATT[ATTRIBUTE_INTELLIGENCE] / 3;
+    return know > threshold[size_t(rarity)] ? 1 : 0;
+}

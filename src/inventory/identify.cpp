@@ -1,0 +1,14 @@
+#include "creatures/abilities.hpp"
+#include "inventory/belongings.hpp"
+
+namespace {
+constexpr int LIGHT_TORCH = 1; // Light bit of a burning torch
+}
+
+bool Identified(const TInventory_State& G, const TItem& item) {
+    return Ability_ID(*G.Player, item.Rarity) == 1;
+}
+
+bool Torch_Lit(const TInventory_State& G) {
+    return Bit_Test(G.Player->Light, LIGHT_TORCH);
+}
