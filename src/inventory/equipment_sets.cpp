@@ -68,7 +68,7 @@ int Swap_Equipment_Set(TInventory_State& G, int n) {
         const std::string& want = layout[size_t(slot - 1)];
         const int s = 80 + slot;
         TItem& worn = inv.Item[size_t(s)];
-        if (worn.Description == want) continue;
+        if (worn.Description == want || (want == "EMPTY" && Is_Blank(worn))) continue;
         if (want == "EMPTY") {
             const int cell = First_Free_Backpack_Cell(inv);
             if (!cell) return Swap_Failed(G, worn), 0;

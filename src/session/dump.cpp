@@ -47,6 +47,27 @@ std::string Dump_State(const TGame& G) {
     for (size_t i = std::min<size_t>(lines.size(), 30); i-- > 0;) messages.push_back(lines[i].TextLine);
     j["messages"] = messages;
     j["focus"] = G.Pointer.Focus;
+    // The belongings: filled slots with their pieces and condition, what is worn.
+    const TInventory& inv = G.Player_Inventory;
+    json inventory = json::array(), equipped = json::array();
+    for (int k = 1; k < INVENTORY_SLOTS; ++k) {
+        const TItem* item = inv.Filled(k);
+        if (!item) continue;
+        inventory.push_back(
+            {{"slot", k}, {"name", item->Description}, {"quantity", item->Quantity}, {"condition", item->CondCurrent}});
+        if (Is_Worn_Slot(k)) equipped.push_back({{"slot", k}, {"name", item->Description}});
+    }
+    j["inventory"] = inventory;
+    j["equipped"] = equipped;
+    j["gold"] = inv.Gold;
+    j["torches"] = inv.Torches;
+    json key_ring = json::array();
+    for (const std::string& key : inv.Keys)
+        if (!key.empty()) key_ring.push_back(key);
+    j["keys_carried"] = key_ring;
+    j["load"] = {{"weight", P.Current_Weight}, {"limit", P.Maximum_Weight}};
+    j["held"] = G.Held_Item ? json(G.Held_Item->Description) : json(nullptr);
+    j["windows"] = {{"backpack", inv.Window.gui != 0}, {"equipment", G.Open_Paperdoll.has_value()}};
     j["pointer_style"] = G.Pointer.Style;
     // Text from maps and tables may hold broken UTF-8: replace rather than fail.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

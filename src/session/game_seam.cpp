@@ -1,13 +1,17 @@
 #include "session/game_seam.hpp"
 
 #include "core/messages.hpp"
+#include "inventory/belongings.hpp"
 #include "maps/map_load.hpp"
+#include "render/renderer.hpp"
 #include "session/game.hpp"
 #include "sound/sound.hpp"
 #include "turns/turns.hpp"
 #include "turns/world_turn.hpp"
 #include "ui/load_bar.hpp"
 #include "ui/message_box.hpp"
+#include "ui/quantity_dialog.hpp"
+#include "ui/windows.hpp"
 #include "ui/xflip.hpp"
 
 void TGame_Seam::Not_Available(const std::string& feature) {
@@ -42,12 +46,48 @@ void TGame_Seam::Play_Sound(const std::string& name) {
     ::Play_Sound(G, name);
 }
 
+void TGame_Seam::Deny_Sound() {
+    ::Play_Sound(G, "sfx_notice");
+}
+
+// The derived numbers grow with the fighting rules; today the load.
+void TGame_Seam::Update_Stats() {
+    Update_Load(G);
+}
+
+// Until the map scripts run, an item's own keywords are all a script does.
+int TGame_Seam::Run_Script(const std::string& script, int tile, int slot, int interactive) {
+    return slot > 0 ? Run_Item_Keywords(G, script, slot) : 0;
+}
+
+int TGame_Seam::Quantity_Dialog(const std::string& name, int max, int price, int mode) {
+    return ::Quantity_Dialog(G, name, max, price, mode);
+}
+
+namespace {
+constexpr int LIGHT_TORCH = 1;
+}
+
+void TGame_Seam::TorchOn() {
+    ::Play_Sound(G, "SFX_TorchOn");
+    G.Player->Light = Bit_Set(G.Player->Light, LIGHT_TORCH);
+    Adjust_Light(*G.Player);
+    Update_Player_Overlays();
+}
+
+void TGame_Seam::TorchOff() {
+    ::Play_Sound(G, "SFX_TorchOff");
+    G.Player->Light = Bit_Clear(G.Player->Light, LIGHT_TORCH);
+    Adjust_Light(*G.Player);
+    Update_Player_Overlays();
+}
+
 bool TGame_Seam::Window_Open(TWindow w) {
-    return G.Pointer.Window_Open(w);
+    return ::Window_Open(G, w);
 }
 
 bool TGame_Seam::Any_Window_Open() {
     for (TWindow w : All_Windows)
-        if (G.Pointer.Window_Open(w)) return true;
+        if (::Window_Open(G, w)) return true;
     return false;
 }

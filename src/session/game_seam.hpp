@@ -22,6 +22,13 @@ class TGame_Seam final : public TSeam {
 
     void Play_Sound(const std::string& name) override;
 
+    void Update_Stats() override;
+    int Run_Script(const std::string& script, int tile, int slot, int interactive) override;
+    int Quantity_Dialog(const std::string& name, int max, int price, int mode) override;
+    void TorchOn() override;
+    void TorchOff() override;
+    void Deny_Sound() override;
+
     bool Window_Open(TWindow w) override;
     bool Any_Window_Open() override;
 

@@ -1,6 +1,8 @@
 #include "session/new_game.hpp"
 
 #include "core/messages.hpp"
+#include "inventory/belongings.hpp"
+#include "items/forge.hpp"
 #include "maps/map_load.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -28,6 +30,67 @@ const THero Heroes[] = {
 };
 
 const char* const Hero_Keys[] = {"fighter", "rogue", "mage", "priest", "ranger", nullptr};
+
+// The equipment of each class title (5 x (Axiom - 1) + Class); a bow comes with arrows.
+const std::array<std::array<const char*, 2>, 26> Title_Kit = {{{},
+                                                               {"Short Sword"},
+                                                               {"Lock Pick"},
+                                                               {"Spark"},
+                                                               {"Fleshboil"},
+                                                               {"Short Bow", "Arrow"},
+                                                               {"Buckler"},
+                                                               {"Dart"},
+                                                               {"Spark"},
+                                                               {"Dagger"},
+                                                               {"Short Bow", "Arrow"},
+                                                               {"Short Sword"},
+                                                               {"Short Bow", "Arrow"},
+                                                               {"Divine Heal"},
+                                                               {"Divine Heal"},
+                                                               {"Fleshboil"},
+                                                               {"Machete"},
+                                                               {"Dagger"},
+                                                               {"Spark"},
+                                                               {"Fleshboil"},
+                                                               {"Hand Axe"},
+                                                               {"Cudgel"},
+                                                               {"Dagger"},
+                                                               {"Spark"},
+                                                               {"Fleshboil"},
+                                                               {"Short Bow", "Arrow"}}};
+
+// An item of the kit goes where it is worn when the hero can wear it, else
+// into the first free backpack cell.
+void Stow(TGame& G, const TItem& item) {
+    TInventory& inv = G.Player_Inventory;
+    for (int k = EQUIP_FIRST; k <= EQUIP_LAST; ++k)
+        if (Slot_Takes(k, item) && Is_Blank(inv.Item[size_t(k)]) && Identified(G, item) &&
+            !(k == SLOT_SHIELD && Is_Bow(inv.Item[SLOT_WEAPON]))) {
+            inv.Item[size_t(k)] = item;
+            return;
+        }
+    for (int k = BACKPACK_FIRST; k <= BACKPACK_LAST; ++k)
+        if (Is_Blank(inv.Item[size_t(k)])) {
+            inv.Item[size_t(k)] = item;
+            return;
+        }
+}
+
+// What a quick-started hero carries: the Crux in the first backpack cell and
+// the equipment of his class title, worn where it can be.
+void Give_Starting_Kit(TGame& G) {
+    TEntity& P = *G.Player;
+    TInventory& inv = G.Player_Inventory;
+    inv = TInventory{};
+    inv.Init();
+    G.Held_Item.reset();
+    G.Open_Paperdoll.reset();
+    inv.Item[BACKPACK_FIRST] = Forge_Specific(*G.Master_Items, G.Random, "Crux of Fire", 0, 0);
+    const int title = 5 * (P.Axiom - 1) + P.Class;
+    if (title < 1 || title > 25) return;
+    for (const char* name : Title_Kit[size_t(title)])
+        if (name) Stow(G, Forge_Specific(*G.Master_Items, G.Random, name, G.Game_System.Rules, 0));
+}
 
 } // namespace
 
@@ -79,6 +142,9 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     P.HomeTile = P.Tile;
     P.Hunger = 620;
     P.Thirst = 375;
+    Give_Starting_Kit(G);
+    G.Seam().Update_Player_Overlays();
+    G.Seam().Update_Stats();
     G.Message_List.Lines.clear();
     S.STAGE = 1;
     S.RoundCount = 0;

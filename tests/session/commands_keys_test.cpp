@@ -224,21 +224,41 @@ TEST(CommandsKeys, CombatModesCycleAndWaitForEveryoneToStandStill) {
 TEST(CommandsKeys, MenuBarButtonsWithoutTheirFeatureSaySo) {
     TCommand_Game m;
     TSystem& S = m.G.Game_System;
+    // Lines each built button writes: the key ring looks at its (empty) ring,
+    // the torch button finds no torches.
+    auto lines_of = [](int zone) -> size_t {
+        switch (zone) {
+        case ZONE_TORCH:
+            return 1;
+        case ZONE_GAME_MENU:
+        case ZONE_INVENTORY:
+        case ZONE_EQUIP:
+            return 0;
+        case ZONE_KEY_RING:
+            return 2;
+        default:
+            return 1; // "... is not available yet."
+        }
+    };
     for (int zone = ZONE_TORCH; zone <= ZONE_GAME_MENU; ++zone) {
-        if (zone == ZONE_COMBAT_MODE || zone == ZONE_GAME_STATS || zone == ZONE_LEVEL_UP) continue;
+        // The layout buttons ask first (their own test), the others have their own tests too.
+        if (zone == ZONE_COMBAT_MODE || zone == ZONE_GAME_STATS || zone == ZONE_LEVEL_UP || zone == ZONE_LAYOUT1 ||
+            zone == ZONE_LAYOUT2)
+            continue;
         const size_t lines = m.G.Message_List.Lines.size();
         m.Mouse(17 + 45 * (zone - ZONE_TORCH) + 5, 580);
         m.Button(1, true);
         m.Frame();
         m.Button(1, false);
         m.Frame();
-        const bool built = zone == ZONE_TORCH || zone == ZONE_GAME_MENU;
-        EXPECT_EQ(m.G.Message_List.Lines.size(), lines + (built ? 0 : 1)) << "zone " << zone;
-        if (!built) {
+        EXPECT_EQ(m.G.Message_List.Lines.size(), lines + lines_of(zone)) << "zone " << zone;
+        if (lines_of(zone) == 1 && zone != ZONE_TORCH) {
             EXPECT_NE(m.G.Message_List.Lines.front().TextLine.find("is not available yet."), std::string::npos) << zone;
         }
         EXPECT_EQ(S.GUI_Mode, zone == ZONE_GAME_MENU ? 4 : 0) << zone;
     }
+    EXPECT_TRUE(m.G.Player_Inventory.Window.gui) << "the backpack button opened the backpack";
+    EXPECT_TRUE(m.G.Open_Paperdoll) << "the equipment button opened the equipment window";
     m.P.Effect[EFFECT_PARALYZED] = 2;
     m.Mouse(17 + 45 + 5, 580);
     m.Button(1, true);
