@@ -51,7 +51,7 @@ int AddToInventory(TInventory_State& G, const TItem& item) {
     }
     TItem& stored = inv.Item[size_t(stack ? stack : free)];
     if (stack)
-        stored.Quantity += item.Quantity;
+        stored.Quantity = Merged_Pieces(stored, item);
     else
         stored.Clone(item);
     const std::string& name = stored.Description;

@@ -1,5 +1,8 @@
 #include "inventory/inventory.hpp"
 
+#include <algorithm>
+#include <climits>
+
 const std::array<int, EQUIP_SLOT_COUNT + 1> Slot_Category = {0,        IC_QUIVER, IC_HELM,   IC_CLOAK,  IC_AMULET,
                                                              IC_TORSO, IC_WEAPON, IC_BELT,   IC_GAUNTS, IC_LEGS,
                                                              IC_RING,  IC_RING,   IC_SHIELD, IC_BOOTS};
@@ -84,6 +87,11 @@ float TInventory::Carried_Weight() const {
     float w = 0;
     for (int k = 1; k < INVENTORY_SLOTS; ++k) w += Item_Weight(Item[size_t(k)]);
     return w + 0.2f * float(Torches);
+}
+
+int Merged_Pieces(const TItem& stack, const TItem& more) {
+    const long long sum = (long long)std::max(1, stack.Quantity) + std::max(1, more.Quantity);
+    return int(std::min<long long>(sum, INT_MAX));
 }
 
 bool Slot_Takes(int k, const TItem& item) {

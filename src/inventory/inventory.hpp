@@ -81,6 +81,9 @@ inline bool Is_Blank(const TItem& item) {
 inline bool Is_Worn_Slot(int k) {
     return k >= EQUIP_FIRST && k <= EQUIP_LAST;
 }
+// The pieces of a stack merged with another: a stack read from outside with
+// no pieces counts as one, and a sum past the largest number stops there.
+int Merged_Pieces(const TItem& stack, const TItem& more);
 // What an item weighs in the pack (a stack all its pieces, a water skin what it holds).
 float Item_Weight(const TItem& item);
 // Whether worn slot k (81 to 93) takes the item by its category, with the

@@ -78,7 +78,7 @@ int Put_Down_Into_Slot(TInventory_State& G, int k) {
         slot = held;
         G.Held_Item.reset();
     } else if (CanCombine(slot, held)) {
-        slot.Quantity += held.Quantity;
+        slot.Quantity = Merged_Pieces(slot, held);
         slot.Rarity = std::min(slot.Rarity, held.Rarity);
         G.Held_Item.reset();
     } else {

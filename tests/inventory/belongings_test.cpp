@@ -207,6 +207,19 @@ TEST(Belongings, NoPathLosesOrDuplicatesAnItem) {
     }
 }
 
+TEST(Belongings, QuantitiesFromOutsideAreClamped) {
+    TInventory_Game t;
+    t.Inv.Item[1] = Make_Item(IC_FOOD, "Bread", INT_MAX - 1);
+    AddToInventory(t.G, Make_Item(IC_FOOD, "Bread", 5));
+    EXPECT_EQ(t.Inv.Item[1].Quantity, INT_MAX) << "no wrap into a negative stack";
+    t.Inv.Item[2] = Make_Item(IC_GEM, "Opal", -4);
+    t.Inv.Item[2].Combinable = 1;
+    t.G.Held_Item = Make_Item(IC_GEM, "Opal", 0);
+    t.G.Held_Item->Combinable = 1;
+    Put_Down_Into_Slot(t.G, 2);
+    EXPECT_EQ(t.Inv.Item[2].Quantity, 2) << "a stack of no pieces counts as one";
+}
+
 TEST(Belongings, SlotNumbersFromOutsideAreRangeChecked) {
     TInventory_Game t;
     for (int k : {-1, 0, GOLD_CELL, INVENTORY_SLOTS, 1 << 30}) {
