@@ -12,6 +12,10 @@
 
 namespace {
 
+// Screen states a step puts away: the quick-travel list over the automap and
+// the target marker on it.
+constexpr int GUI_QUICK_TRAVEL_LIST = 4, GUI_AUTOMAP_MARKER = 8;
+
 int Wrap_Direction(int d) {
     return d < 1 ? d + 8 : (d > 8 ? d - 8 : d);
 }
@@ -107,6 +111,7 @@ int TEntity::Player_Step(TCreatures_State& G, int d) {
         tiles[size_t(to)].Set_Flag(TILE_DESTINATION);
         Action = ACTION_WALK;
         ActionLastTurn = ACTION_WALK;
+        S.GUI_Mode = Bit_Clear(Bit_Clear(S.GUI_Mode, GUI_QUICK_TRAVEL_LIST), GUI_AUTOMAP_MARKER);
         if (const TTile* here = tiles.At(Tile)) Leave_Tile(G, *this, *here);
         return 1;
     }

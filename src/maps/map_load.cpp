@@ -308,6 +308,8 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
 
     TEntity& P = *G.Player;
     P.UpdateZones();
+    // A new or loaded game starts under the map's full fog; a walk fades it.
+    if (transition == 0) G.Game_System.FogFade = 1.0f;
     P.Frame = 11;
     G.Seam().Load_Progress();
 

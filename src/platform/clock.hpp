@@ -20,6 +20,9 @@ class Clock {
     void Wait_Tick_60();
     // The frame was presented (the manual clock steps here).
     virtual void Frame_Presented() {}
+    // True when presenting a frame is what moves time on by a tick: such a
+    // clock is never waited on before a frame is presented.
+    virtual bool Steps_With_Frames() const { return false; }
 };
 
 // The machine's clock.
@@ -40,6 +43,7 @@ class Manual_Clock : public Clock {
     int64_t Microsecs() const override { return Micros; }
     void Sleep(int ms) override;
     void Frame_Presented() override;
+    bool Steps_With_Frames() const override { return true; }
     void Advance_Us(int64_t us) { Micros += us; }
 
   private:

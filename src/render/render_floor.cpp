@@ -114,9 +114,9 @@ void Draw_Floor(TFrame& F) {
             for (int k = 0; k < sweeping; ++k)
                 if (sweep[size_t(k)] == index) colour = {255, 100, 100};
             if (t.Base == 109) {
-                // Lava glows by itself, slowly cycling.
+                // Lava glows by itself in a slowly cycling blue-white.
                 const float phase = float(t60) * 0.02f + ((r & 1) ? 1.6f : 0.0f);
-                colour = {255, 205 + int(50.0f * std::sin(phase)), 205 + int(50.0f * std::cos(phase))};
+                colour = {205 + int(50.0f * std::sin(phase)), 205 + int(50.0f * std::cos(phase)), 255};
             }
             C.Set_Color(colour.R, colour.G, colour.B);
             if (base_sheet) C.Draw_Image(*base_sheet, float(x), float(y), t.Base - 1);

@@ -100,6 +100,13 @@ void Draw_Map_Overlays(TFrame& F);     // render_overlays.cpp
 void Draw_Panels(TFrame& F);           // render_panels.cpp
 
 // --- pieces shared by the passes
+// The view cell at which the object pass draws the player: his own, except
+// during a step south (two rows down, but at its midpoint) and for a moment
+// of a step north-east or north-west (one column left); renderer.cpp.
+struct TView_Cell {
+    int C, R;
+};
+TView_Cell Player_Draw_Cell(int travel_dir, int scroll_y);
 // Draws the player (body, worn sheets, torch, glow) at the fixed place; render_player.cpp.
 void Draw_Player(TFrame& F, const TTile& tile);
 // The image of a resident picture by file name, or null.

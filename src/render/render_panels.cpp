@@ -21,7 +21,8 @@ constexpr int Automap_X = 714, Automap_Y = 12;
 constexpr float Automap_Scale = 1.5f; // the 200 x 200 picture fills the 300 x 300 box
 constexpr int Menu_Bar_Y = 560, Menu_Button_X = 17, Menu_Button_W = 45, Menu_Buttons = 15;
 constexpr int First_Menu_Zone = 12;
-constexpr int GUI_Options_Bit = 2, GUI_Quick_Travel_Bit = 4, GUI_Target_Bit = 8;
+constexpr int GUI_Options_Bit = 2, GUI_Quick_Travel_Bit = 4, GUI_Journal_Bit = 5, GUI_Game_Stats_Bit = 7,
+              GUI_Target_Bit = 8;
 constexpr int Effect_Poisoned = 5;
 constexpr float Button_Flash_Fade = 0.004f;
 
@@ -88,12 +89,19 @@ void Draw_Compass(TFrame& F) {
 void Draw_Active_Buttons(TFrame& F, const platform::Image& active) {
     const TRender_State& G = F.G;
     const auto& w = G.Pointer.Windows;
+    const int mode = G.Game_System.GUI_Mode;
     const struct {
         bool Open;
         int X;
     } buttons[] = {
-        {w.Backpack.Open, 62},   {w.Paperdoll.Open, 107}, {w.Stats.Open, 152},
-        {w.SpellBook.Open, 287}, {w.Mixer.Open, 332},     {Bit_Test(G.Game_System.GUI_Mode, GUI_Options_Bit), 647},
+        {w.Backpack.Open, 62},
+        {w.Paperdoll.Open, 107},
+        {w.Stats.Open, 152},
+        {Bit_Test(mode, GUI_Journal_Bit), 197},
+        {w.SpellBook.Open, 287},
+        {w.Mixer.Open, 332},
+        {Bit_Test(mode, GUI_Game_Stats_Bit), 602},
+        {Bit_Test(mode, GUI_Options_Bit), 647},
     };
     for (const auto& b : buttons)
         if (b.Open) F.C.Draw_Image(active, float(b.X), float(Menu_Bar_Y));

@@ -74,14 +74,8 @@ void Begin_Frame(TFrame& F) {
                         !Bit_Test(S.GUI_Mode, GUI_No_Map_Pointer_Bit) && !G.Sparkle_Active;
     F.Pointer_Tile = F.Pointer_In_View ? Screen_To_Tile(G, ptr.X, ptr.Y) : -1;
 
-    // The player is drawn at his tile, or at the tile he steps to when that
-    // comes later in the drawing order.
-    F.Player_Cell_C = Player_View_Col, F.Player_Cell_R = Player_View_Row;
-    if (P.Action == ACTION_WALK && P.Travel_Dir != 0) {
-        const int dc = P.ToX - F.View_Col, dr = P.ToY - F.View_Row;
-        if (dr > F.Player_Cell_R || (dr == F.Player_Cell_R && dc > F.Player_Cell_C))
-            F.Player_Cell_C = dc, F.Player_Cell_R = dr;
-    }
+    const TView_Cell cell = Player_Draw_Cell(P.Travel_Dir, F.Scroll_Y);
+    F.Player_Cell_C = cell.C, F.Player_Cell_R = cell.R;
 }
 
 void Clear_Hover(TRender_State& G) {
@@ -95,6 +89,13 @@ void Clear_Hover(TRender_State& G) {
 }
 
 } // namespace
+
+TView_Cell Player_Draw_Cell(int travel_dir, int scroll_y) {
+    TView_Cell cell{Player_View_Col, Player_View_Row};
+    if (travel_dir == DIR_S && scroll_y != -16) cell.R += 2;
+    if ((travel_dir == DIR_NW || travel_dir == DIR_NE) && scroll_y == 6) cell.C -= 1;
+    return cell;
+}
 
 } // namespace render
 

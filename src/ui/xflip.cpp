@@ -64,8 +64,11 @@ void Finish_Frame_Of_Run(TUi_State& G) {
 void Present(TUi_State& G) {
     bool vsync = G.Canvas.Refresh_Rate() <= 60;
     // Fast displays, and displays that do not honour vsync (a virtual one), are
-    // held to the 60 Hz ticks: never two frames within one tick.
-    if (!vsync || G.Clock.Ticks_60() == G.Last_Present_Tick) G.Clock.Wait_Tick_60();
+    // held to the 60 Hz ticks: never two frames within one tick. A clock that
+    // counts presented frames (replays, recordings) moves on by one tick per
+    // frame by itself.
+    bool stepped = G.Clock.Steps_With_Frames();
+    if (!stepped && (!vsync || G.Clock.Ticks_60() == G.Last_Present_Tick)) G.Clock.Wait_Tick_60();
     G.Canvas.Present(vsync);
     G.Clock.Frame_Presented();
     G.Input.Frame_Presented();

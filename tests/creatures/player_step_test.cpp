@@ -95,6 +95,21 @@ TEST(PlayerStep, AWholeStepMovesTheTileBitsAndEndsTheRound) {
     EXPECT_EQ(m.Seam.Rounds_Ended, 1) << "the arrival ends the round";
 }
 
+TEST(PlayerStep, AStepPutsAwayTheQuickTravelListAndTheAutomapMarker) {
+    // Bits 4 and 8 go; the other screen states stay. Turning on the spot keeps them.
+    const int kept = (1 << 2) | (1 << 5) | (1 << 7);
+    TPlayer_Map m;
+    m.G.Game_System.GUI_Mode = kept | (1 << 4) | (1 << 8);
+    ASSERT_EQ(m.P.Player_Step(m.G, DIR_E), 1);
+    EXPECT_EQ(m.G.Game_System.GUI_Mode, kept);
+
+    TPlayer_Map walled;
+    walled.Draw(49, 98, {".#.", "##.", ".P."}); // north and both sides walled
+    walled.G.Game_System.GUI_Mode = (1 << 4) | (1 << 8);
+    EXPECT_EQ(walled.P.Player_Step(walled.G, DIR_N), 0);
+    EXPECT_EQ(walled.G.Game_System.GUI_Mode, (1 << 4) | (1 << 8));
+}
+
 TEST(PlayerStep, NeverSharesATileAFriendStepsAside) {
     TPlayer_Map m;
     const int east = m.P.AreaTile[DIR_E];

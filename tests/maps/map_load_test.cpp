@@ -386,6 +386,18 @@ TEST(MapLoad, TravellingToTheSameMapKeepsItsState) {
     EXPECT_FALSE(w.Tile(10745).Has_Flag(TILE_OCCUPIED));
 }
 
+TEST(MapLoad, AGameStartsUnderFullFogAndAWalkKeepsTheFade) {
+    TMap_World w;
+    w.G.Game_System.FogFade = 0.25f;
+    ASSERT_EQ(Load_Map(w.G, "5050", 0, 0), 1);
+    EXPECT_EQ(w.G.Game_System.FogFade, 1.0f);
+    w.G.Game_System.FogFade = 0.25f;
+    w.Walk_To(137);
+    ASSERT_EQ(Map_Transition(w.G, 1), 1);
+    EXPECT_EQ(w.G.Map.Map_File_Name, "5049");
+    EXPECT_EQ(w.G.Game_System.FogFade, 0.25f) << "crossing a border fades from where the fog was";
+}
+
 TEST(MapLoad, HeaderValuesOnLoad) {
     TMap_World w;
     w.Add_Map("5050", [](TMap_File& m) {

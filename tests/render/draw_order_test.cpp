@@ -80,6 +80,39 @@ const TScene Scenes[] = {
      },
      {"marker:22", "obj:4", "player:92"}},
     {"the player standing still", [](TOrder_Game& g) { g.Obj(51, 101, 5); }, {"marker:22", "player:92", "obj:4"}},
+    {"the player stepping east is drawn at his own cell, before the one he walks into",
+     [](TOrder_Game& g) {
+         TEntity& P = *g.G.Player;
+         P.Action = ACTION_WALK, P.Travel_Dir = DIR_E, P.ToX = 51, P.ToY = 100;
+         g.G.Map_Display.Scroll_X = -20;
+         g.Obj(51, 100, 5);
+     },
+     {"marker:22", "player:92", "obj:4"}},
+    {"the player stepping south-east is drawn at his own cell, before the row below",
+     [](TOrder_Game& g) {
+         TEntity& P = *g.G.Player;
+         P.Action = ACTION_WALK, P.Travel_Dir = DIR_SE, P.ToX = 50, P.ToY = 101;
+         g.G.Map_Display.Scroll_X = -8, g.G.Map_Display.Scroll_Y = -4;
+         g.Obj(50, 101, 5);
+     },
+     {"marker:22", "player:92", "obj:4"}},
+    {"at the middle of a step south the player is drawn at his own cell",
+     [](TOrder_Game& g) {
+         TEntity& P = *g.G.Player;
+         P.Action = ACTION_WALK, P.Travel_Dir = DIR_S, P.ToX = 50, P.ToY = 102;
+         g.G.Map_Display.Scroll_Y = -16;
+         g.Obj(51, 101, 5);
+     },
+     {"marker:22", "player:92", "obj:4"}},
+    {"a moment of a step north-east draws the player one cell to the left",
+     [](TOrder_Game& g) {
+         TEntity& P = *g.G.Player;
+         P.Action = ACTION_WALK, P.Travel_Dir = DIR_NE, P.ToX = 50, P.ToY = 99;
+         g.G.Map_Display.Scroll_X = -12, g.G.Map_Display.Scroll_Y = 6;
+         g.Obj(49, 100, 5);
+         g.Obj(50, 100, 300); // his own tile, drawn after him in that moment
+     },
+     {"marker:22", "obj:4", "player:92", "wall:44"}},
     {"an object switched off by flag 2 hides only its own picture",
      [](TOrder_Game& g) {
          g.Obj(46, 94, 5, TILE_SWITCH);
@@ -96,6 +129,24 @@ TEST(Draw_Order, Scenes) {
         TOrder_Game g;
         s.Build(g);
         EXPECT_EQ(g.Sprites(g.Draw()), s.Want) << s.Name;
+    }
+}
+
+// The cell the player is drawn at during a step, by direction and by the
+// view's vertical glide.
+TEST(Draw_Order, The_Players_Cell_During_A_Step) {
+    struct TCase {
+        int Dir, Scroll_Y, C, R;
+    } cases[] = {
+        {0, 0, 8, 18},       {DIR_N, -2, 8, 18},  {DIR_N, 16, 8, 18},  {DIR_NE, 2, 8, 18},   {DIR_NE, 6, 7, 18},
+        {DIR_NE, 8, 8, 18},  {DIR_E, 0, 8, 18},   {DIR_SE, -6, 8, 18}, {DIR_SE, -14, 8, 18}, {DIR_S, -2, 8, 20},
+        {DIR_S, -14, 8, 20}, {DIR_S, -16, 8, 18}, {DIR_S, -18, 8, 20}, {DIR_S, -30, 8, 20},  {DIR_SW, -6, 8, 18},
+        {DIR_W, 0, 8, 18},   {DIR_NW, 6, 7, 18},  {DIR_NW, 4, 8, 18},  {DIR_NW, -6, 8, 18},  {DIR_E, 6, 8, 18},
+    };
+    for (const TCase& c : cases) {
+        const render::TView_Cell cell = render::Player_Draw_Cell(c.Dir, c.Scroll_Y);
+        EXPECT_EQ(cell.C, c.C) << "direction " << c.Dir << ", Scroll_Y " << c.Scroll_Y;
+        EXPECT_EQ(cell.R, c.R) << "direction " << c.Dir << ", Scroll_Y " << c.Scroll_Y;
     }
 }
 
@@ -195,6 +246,40 @@ TEST(Floor, Tints_And_Grid) {
     g.G.Game_System.CntlKey = 0;
     g.G.Game_System.GameOption[7] = 1;
     EXPECT_GT(grids(), 500);
+}
+
+// Lava glows in its own slowly cycling blue-white, whatever the light; the two
+// row parities are out of step.
+TEST(Floor, Lava_Cycles_Blue_White) {
+    TOrder_Game g;
+    g.G.Game_System.Map_Coloration = 0x402010;
+    const int even = Tile_Index(46, 94), odd = Tile_Index(46, 95);
+    g.G.Map_Tiles[size_t(even)].Base = 109;
+    g.G.Map_Tiles[size_t(odd)].Base = 109;
+    int lowest_r = 255, lowest_g = 255, same = 0, frames = 0;
+    for (int frame = 0; frame < 400; frame += 5) {
+        int red[2] = {-1, -1}, green[2] = {-1, -1};
+        for (const auto& d : g.Draw()) {
+            for (int parity = 0; parity < 2; ++parity) {
+                const int t = parity ? odd : even;
+                if (d.Image_Id != g.Id("iso_base.png") || d.X != float(g.Screen_X(t)) || d.Y != float(g.Screen_Y(t)))
+                    continue;
+                EXPECT_EQ(d.State.Blue, 255) << "frame " << frame;
+                EXPECT_GE(d.State.Red, 155);
+                EXPECT_GE(d.State.Green, 155);
+                red[parity] = d.State.Red, green[parity] = d.State.Green;
+                lowest_r = std::min(lowest_r, d.State.Red), lowest_g = std::min(lowest_g, d.State.Green);
+            }
+        }
+        ASSERT_GE(red[0], 0);
+        ASSERT_GE(red[1], 0);
+        same += red[0] == red[1] && green[0] == green[1];
+        ++frames;
+        for (int k = 0; k < 5; ++k) g.Clock.Frame_Presented();
+    }
+    EXPECT_LT(lowest_r, 165) << "red and green sink in turn: the glow turns blue";
+    EXPECT_LT(lowest_g, 165);
+    EXPECT_LT(same, frames / 4);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ struct TPanel_Game : TMap_View_Game {
         Sheet("status_icons.png", 32, 32, 64);
         Sheet("menu_bar.png", 45, 45, 15);
         Sheet("menu_bar_hl.png", 45, 45, 1);
+        Sheet("menu_active.png", 45, 45, 1);
         Sheet("sunmoon_dial.png", 128, 68, 1);
         Sheet("sunmoon2.png", 112, 112, 1);
         Load_Main_Font(G);
@@ -101,6 +102,41 @@ TEST(Panels, Menu_Bar_Highlight_And_Tooltip) {
     for (const auto& d : g.Recorder().Last_Frame())
         if (d.What == platform::Draw_Record::Kind::Text && d.Text == "Spell Book") tooltip = true;
     EXPECT_TRUE(tooltip);
+}
+
+TEST(Panels, Menu_Bar_Marks_The_Buttons_Of_Open_Screens) {
+    struct TCase {
+        const char* What;
+        int GUI_Mode;
+        std::vector<float> Marked; // x of the marked buttons
+    };
+    const TCase cases[] = {
+        {"nothing open", 0, {}},
+        {"the journal", 1 << 5, {197}},
+        {"statistics and challenges", 1 << 7, {602}},
+        {"the options menu", 1 << 2, {647}},
+        {"journal, statistics and options together", (1 << 5) | (1 << 7) | (1 << 2), {197, 602, 647}},
+        {"other screens mark nothing", (1 << 1) | (1 << 3) | (1 << 4) | (1 << 6) | (1 << 8), {}},
+    };
+    for (const TCase& c : cases) {
+        TPanel_Game g;
+        g.G.Game_System.GUI_Mode = c.GUI_Mode;
+        g.Draw();
+        std::vector<float> marked;
+        for (const auto& d : g.Of("menu_active.png")) {
+            EXPECT_EQ(d.Y, 560.0f) << c.What;
+            marked.push_back(d.X);
+        }
+        EXPECT_EQ(marked, c.Marked) << c.What;
+    }
+    // The windows mark theirs.
+    TPanel_Game g;
+    g.G.Pointer.Windows.Backpack.Open = true;
+    g.G.Pointer.Windows.Mixer.Open = true;
+    g.Draw();
+    std::vector<float> marked;
+    for (const auto& d : g.Of("menu_active.png")) marked.push_back(d.X);
+    EXPECT_EQ(marked, (std::vector<float>{62, 332}));
 }
 
 TEST(Panels, Day_Dial_Outdoors_With_The_Option) {

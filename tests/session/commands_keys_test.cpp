@@ -49,17 +49,25 @@ const platform::Draw_Record* Text_At(const std::vector<platform::Draw_Record>& f
 TEST(CommandsKeys, PassingTurnsIsPacedAtTenTicks) {
     TCommand_Game m;
     m.Frame(20);
-    // A held key repeats its character every frame; at most one turn passes every ten ticks.
-    std::vector<int> passed_at;
+    // A held key repeats its character every frame; at most one turn passes every
+    // ten ticks, and a presented frame is one tick: a turn every eleventh frame.
+    std::vector<int> passed_at, passed_frame;
     const int start = m.T.Clock.Ticks_60();
-    while (m.T.Clock.Ticks_60() < start + 120) {
+    for (int frame = 1; m.T.Clock.Ticks_60() < start + 120; ++frame) {
         m.Type(' ');
         const int before = m.G.Game_System.TGTurns;
         m.Frame();
-        if (m.G.Game_System.TGTurns != before) passed_at.push_back(m.T.Clock.Ticks_60());
+        EXPECT_EQ(m.T.Clock.Ticks_60(), start + frame);
+        if (m.G.Game_System.TGTurns != before) {
+            passed_at.push_back(m.T.Clock.Ticks_60());
+            passed_frame.push_back(frame);
+        }
     }
     EXPECT_GE(passed_at.size(), 10u);
-    for (size_t i = 1; i < passed_at.size(); ++i) EXPECT_GT(passed_at[i] - passed_at[i - 1], 10);
+    for (size_t i = 1; i < passed_at.size(); ++i) {
+        EXPECT_GT(passed_at[i] - passed_at[i - 1], 10);
+        EXPECT_EQ(passed_frame[i] - passed_frame[i - 1], 11);
+    }
     EXPECT_TRUE(m.Said("You decide to stand passively for a moment..."));
     EXPECT_EQ(m.G.Game_System.STAGE, 1);
 }
