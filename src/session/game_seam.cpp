@@ -2,6 +2,7 @@
 
 #include "core/messages.hpp"
 #include "maps/map_load.hpp"
+#include "render/player_overlays.hpp"
 #include "session/game.hpp"
 #include "sound/sound.hpp"
 #include "turns/turns.hpp"
@@ -50,4 +51,8 @@ bool TGame_Seam::Any_Window_Open() {
     for (TWindow w : All_Windows)
         if (G.Pointer.Window_Open(w)) return true;
     return false;
+}
+
+void TGame_Seam::Update_Player_Overlays() {
+    ::Update_Player_Overlays(G);
 }
