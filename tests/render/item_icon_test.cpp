@@ -298,3 +298,25 @@ TEST(Item_Icon, Sparkle_Shrinks_And_Grows_For_Twenty_Draws) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Item_Icon, The_Pointer_Draws_The_Held_Item_Once_The_Map_View_Is_Installed) {
+    TItem_Game g; // installs the map view
+    TPointer& P = g.G.Pointer;
+    P.GFX[STYLE_HAND] = TItem_Game::Make(8, 8, 1);
+    P.X = 400, P.Y = 200, P.Style = 3;
+    g.Clear();
+    P.Draw(g.G);
+    EXPECT_TRUE(g.Of(g.Now(), "weapons_sheet.png").empty()) << "no item, no icon";
+    g.G.Held_Item = TItem_Game::Item(IC_WEAPON, "Dagger", 1);
+    g.Clear();
+    P.Draw(g.G);
+    const auto icon = g.Of(g.Now(), "weapons_sheet.png");
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(icon[0].X, 400);
+    EXPECT_EQ(icon[0].Y, 200);
+    EXPECT_EQ(icon[0].Cell, 1);
+}
+
+} // namespace
