@@ -1,7 +1,7 @@
 // The backpack and the equipment window in the real window: kael3 starts a
 // new game under Xvfb, the keys open both windows, and the screenshot shows
 // the pack's window pictures at their places with the backpack's grid drawn
-// over its cells.
+// over them. The points looked at lie outside every item's place.
 
 #include "platform/pixmap.hpp"
 
@@ -68,12 +68,12 @@ TEST(Windows_Screen, Backpack_And_Equipment_Window_Open_With_Their_Keys) {
     ASSERT_EQ(screen.Width, 1024);
     ASSERT_EQ(screen.Height, 768);
 
-    // The backpack at (14, 24): the picture inside its cells, away from the grid.
-    Expect_Picture_At(screen, "inventory_window.png", 14, 24, {{30, 30}, {140, 240}, {300, 420}, {3, 300}});
-    // The grid's lines, 50 apart, over the cells.
-    for (auto [x, y] : {std::pair{70, 100}, std::pair{370, 300}, std::pair{200, 80}, std::pair{100, 480}})
-        EXPECT_LE(Distance(screen.Get(x, y), 0xFF414141), 6) << x << "," << y << " is " << Rgb(screen.Get(x, y));
-    // The equipment window beside it, at (440, 35).
+    // The backpack at (14, 24): its picture around the cells (items may lie in any cell).
+    Expect_Picture_At(screen, "inventory_window.png", 14, 24, {{3, 300}, {408, 100}, {200, 3}, {100, 509}});
+    // The grid's bottom line, under the last row of items.
+    for (int x : {30, 200, 410})
+        EXPECT_LE(Distance(screen.Get(x, 530), 0xFF414141), 6) << x << ",530 is " << Rgb(screen.Get(x, 530));
+    // The equipment window beside it, at (440, 35), away from its slot boxes.
     Expect_Picture_At(screen, "paperdoll.png", 440, 35, {{20, 20}, {230, 150}, {130, 480}, {10, 300}});
     fs::remove_all(folder);
 }
