@@ -119,8 +119,9 @@ class TSeam {
     virtual float Spell_MaxVal(const std::string& spell);
 
     // --- features that draw into the game screen or listen to it
-    // The open windows over the map: inventory, equipment, statistics,
-    // container, spell book and alchemy mixer, in that order.
+    // The open windows over the map after the backpack and the equipment
+    // window (the map view draws those two): statistics, container, spell
+    // book and alchemy mixer, in that order.
     virtual bool Draw_Windows(); // true when it drew something
     // The quick-travel destinations in the automap box (GUI_Mode bit 4).
     virtual bool Draw_Quick_Travel_List(); // true when it drew something

@@ -105,6 +105,8 @@ void TPointer::UpdatePointer(TPointer_State& G) {
     }
     M3 = Step(M3, down[3]);
 
+    Holding = G.Held_Item.has_value();
+
     // 4. While sparks are shown every click counts on the map.
     Status_Icon = -1;
     if (G.Sparkle_Active) {
@@ -197,7 +199,7 @@ int Pointer_Angle(int x, int y) {
 
 void TPointer::Draw(TPointer_State& G) const {
     platform::Canvas& c = G.Canvas;
-    if (Holding_Item()) {
+    if (G.Held_Item) {
         if (Style == STYLE_HOLDING) {
             if (GFX[STYLE_HAND]) c.Draw_Image(*GFX[STYLE_HAND], float(X), float(Y));
             return;
@@ -208,7 +210,7 @@ void TPointer::Draw(TPointer_State& G) const {
         for (int offset : {26, 24, 23}) c.Draw_Rect(float(X - offset), float(Y - offset), 50, 50);
         c.Set_Color(255, 255, 255);
         c.Set_Alpha(1.0f);
-        Held_Item_Icon(G, X, Y);
+        if (Held_Item_Icon) Held_Item_Icon(G, X, Y);
         return;
     }
     if (Style > 0 && Style < 18 && GFX[size_t(Style)]) c.Draw_Image(*GFX[size_t(Style)], float(X), float(Y));

@@ -58,10 +58,12 @@ struct TPointer {
 
     // The map tile under a screen position; the map view sets it.
     std::function<int(int x, int y)> Screen_To_Tile;
-    // Set by the inventory while an item rides on the pointer: draws the
-    // item's icon centred on (x, y).
+    // Draws the icon of the item on the pointer (G.Held_Item) centred on
+    // (x, y); the map view installs it.
     std::function<void(TPointer_State& G, int x, int y)> Held_Item_Icon;
-    bool Holding_Item() const { return bool(Held_Item_Icon); }
+    // Whether an item rode on the pointer (G.Held_Item) when it was last sampled.
+    bool Holding = false;
+    bool Holding_Item() const { return Holding; }
 
     // Whether a window is open, as its box says.
     bool Window_Open(TWindow w) const;
@@ -76,8 +78,8 @@ struct TPointer {
     // (without the spark display and the disabled map pointer). *status_icon
     // gets the status icon number or -1.
     int Zone_At(int x, int y, int gui_mode, int* status_icon = nullptr) const;
-    // Draws the pointer (or the held item) at (X, Y) in the current colour;
-    // the end of the frame calls it.
+    // Draws the pointer at (X, Y) in the current colour, or the item on the
+    // pointer (G.Held_Item) instead; the end of the frame calls it.
     void Draw(TPointer_State& G) const;
 };
 

@@ -1,11 +1,12 @@
 // The frame around the map: the automap box, the day dial and compass over
 // the map, the screen frame, the menu bar with its highlights and tooltips,
 // the torch and level-up signs, the status bars and icons, the message log,
-// the map's name, the readied spell and the open windows.
+// the quick slots, the map's name, the readied spell and the open windows.
 
 #include "core/messages.hpp"
 #include "platform/font.hpp"
 #include "platform/pixmap.hpp"
+#include "render/item_windows.hpp"
 #include "render/log_view.hpp"
 #include "render/render_internal.hpp"
 
@@ -301,11 +302,15 @@ void Draw_Panels(TFrame& F) {
     Draw_Tooltip(F);
     Draw_Status_Bars(F);
     Draw_Status_Icons(F);
+    Draw_Quick_Slots(G);
     C.Reset_State();
     Draw_Message_Log(G);
     C.Reset_State();
     Draw_Names(F);
-    if (G.Seam().Draw_Windows()) C.Reset_State();
+    Draw_Backpack_Window(G);
+    Draw_Equipment_Window(G);
+    G.Seam().Draw_Windows();
+    C.Reset_State();
 }
 
 } // namespace render

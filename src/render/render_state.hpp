@@ -4,6 +4,7 @@
 // that draw into the game screen (windows, effects, weather) reach it through
 // the seam.
 
+#include "inventory/overlay_kinds.hpp"
 #include "pointer/pointer_state.hpp"
 
 #include <array>
@@ -28,7 +29,7 @@ enum TOverlay_Slot : int {
     OVERLAY_COUNT
 };
 
-// The player's pictures. The appearance code fills the overlays from the
+// The player's pictures. Update_Player_Overlays fills the overlays from the
 // equipped items (null: nothing drawn there); the body sheet is loaded by sex
 // when the renderer first needs it.
 struct TPlayer_Look {
@@ -36,6 +37,16 @@ struct TPlayer_Look {
     int Body_Sex = 0; // the sex the body sheet was loaded for
     std::array<std::shared_ptr<platform::Image>, OVERLAY_COUNT> Overlay;
     int Weapon_Frames_Per_Direction = 20; // 27 while a bow is in hand
+    // What the overlays were loaded for: a sheet is loaded again only when its kind changes.
+    TOverlay_Kinds Kinds;
+    bool Cloak = false;
+};
+
+// The pictures of the backpack and the equipment window, loaded when first
+// drawn and kept.
+struct TWindow_Pictures {
+    std::shared_ptr<platform::Image> Backpack, Paperdoll, Warning;
+    bool Loaded = false;
 };
 
 struct TRender_Cache; // the renderer's reusable buffers (render_internal.hpp)
@@ -43,6 +54,7 @@ struct TRender_Cache; // the renderer's reusable buffers (render_internal.hpp)
 // The map view's state that lives from one frame to the next.
 struct TRender_View {
     TPlayer_Look Player_Look;
+    TWindow_Pictures Windows;
 
     // What drew the hovered map object and the hovered creature this frame,
     // for their highlight after the screen is drawn.

@@ -4,6 +4,7 @@
 #include "render/renderer.hpp"
 
 #include "platform/clock.hpp"
+#include "render/item_icon.hpp"
 #include "render/render_internal.hpp"
 
 #include <algorithm>
@@ -145,4 +146,7 @@ void Render_Screen(TRender_State& G) {
 void Install_Map_View(TRender_State& G) {
     G.Pointer.Screen_To_Tile = [&G](int x, int y) { return Screen_To_Tile(G, x, y); };
     G.Draw_Background = [&G] { Render_Screen(G); };
+    G.Pointer.Held_Item_Icon = [&G](TPointer_State&, int x, int y) {
+        if (G.Held_Item) DrawIcon(G, *G.Held_Item, x, y);
+    };
 }

@@ -23,8 +23,9 @@ int Screen_To_Tile(const TRender_State& G, int x, int y);
 // that is not plain snow, and a floor without a roof; else 0.
 int Tile_Is_Exposed(const TRender_State& G, int t);
 
-// Hands the map view to the pointer (tile picking) and to modal windows (the
-// screen behind them). Done once a game screen exists.
+// Hands the map view to the pointer (tile picking, the icon of the item on
+// the pointer) and to modal windows (the screen behind them). Done once a
+// game screen exists.
 void Install_Map_View(TRender_State& G);
 
 // The player's light from his light bits: colour and falloff.

@@ -3,6 +3,7 @@
 #include "core/messages.hpp"
 #include "inventory/belongings.hpp"
 #include "maps/map_load.hpp"
+#include "render/player_overlays.hpp"
 #include "render/renderer.hpp"
 #include "session/game.hpp"
 #include "sound/sound.hpp"
@@ -90,4 +91,8 @@ bool TGame_Seam::Any_Window_Open() {
     for (TWindow w : All_Windows)
         if (::Window_Open(G, w)) return true;
     return false;
+}
+
+void TGame_Seam::Update_Player_Overlays() {
+    ::Update_Player_Overlays(G);
 }

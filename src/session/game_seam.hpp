@@ -32,6 +32,8 @@ class TGame_Seam final : public TSeam {
     bool Window_Open(TWindow w) override;
     bool Any_Window_Open() override;
 
+    void Update_Player_Overlays() override;
+
   private:
     TGame& G;
 };

@@ -369,3 +369,17 @@ TEST(PointerUpdate, ControlKeysWheelAndTile) {
     EXPECT_EQ(P.Angle, 1);
     EXPECT_EQ(P.X, 900);
 }
+
+TEST(PointerUpdate, HoldingFollowsTheItemOnThePointer) {
+    THeadless<TPointer_State> t;
+    TPointer& P = t.G.Pointer;
+    P.UpdatePointer(t.G);
+    EXPECT_FALSE(P.Holding_Item());
+    t.G.Held_Item = TItem{};
+    t.G.Held_Item->Description = "Dagger";
+    P.UpdatePointer(t.G);
+    EXPECT_TRUE(P.Holding_Item());
+    t.G.Held_Item.reset();
+    P.UpdatePointer(t.G);
+    EXPECT_FALSE(P.Holding_Item());
+}

@@ -196,6 +196,9 @@ TEST(PointerDrawing, TheEndOfFrameDrawsThePointer) {
     t.G.Sparkle_Active = 0;
 
     // An item on the pointer: its icon over a soft shadow, or the hand while style 15.
+    TItem held;
+    held.Description = "Dagger";
+    t.G.Held_Item = held;
     int icons = 0;
     P.Held_Item_Icon = [&](TPointer_State&, int x, int y) {
         ++icons;

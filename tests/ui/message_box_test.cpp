@@ -229,7 +229,8 @@ TEST(MessageBox, PointerStyle) {
     EXPECT_EQ(t.G.Pointer.Style, STYLE_HAND);
 
     TBox_Game held;
-    held.G.Pointer.Held_Item_Icon = [](TPointer_State&, int, int) {};
+    held.G.Held_Item = TItem{};
+    held.G.Held_Item->Description = "Dagger";
     held.Char(2, 'o');
     Message_Box(held.G, "Hello", "OK", "XXX");
     EXPECT_EQ(held.G.Pointer.Style, STYLE_HOLDING) << "an item rides on the pointer";
