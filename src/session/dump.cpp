@@ -67,6 +67,8 @@ std::string Dump_State(const TGame& G) {
     j["keys_carried"] = key_ring;
     j["load"] = {{"weight", P.Current_Weight}, {"limit", P.Maximum_Weight}};
     j["held"] = G.Held_Item ? json(G.Held_Item->Description) : json(nullptr);
+    j["hunger"] = P.Hunger;
+    j["thirst"] = P.Thirst;
     j["windows"] = {{"backpack", inv.Window.gui != 0}, {"equipment", G.Open_Paperdoll.has_value()}};
     j["pointer_style"] = G.Pointer.Style;
     // Text from maps and tables may hold broken UTF-8: replace rather than fail.

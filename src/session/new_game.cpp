@@ -1,6 +1,7 @@
 #include "session/new_game.hpp"
 
 #include "core/messages.hpp"
+#include "core/skill_names.hpp"
 #include "inventory/belongings.hpp"
 #include "items/forge.hpp"
 #include "maps/map_load.hpp"
@@ -17,16 +18,47 @@ struct THero {
     const char* Key;
     const char* Name;
     int Sex, Axiom, Class;
-    std::array<int, 9> Attributes; // 1..8
+    std::array<int, 9> Attributes;            // 1..8
+    std::array<std::array<int, 2>, 4> Skills; // skill and level
 };
 
 // Sensible starting characters, one per way of playing.
 const THero Heroes[] = {
-    {"fighter", "Brannoc", 1, 1, 1, {0, 14, 12, 14, 10, 8, 8, 10, 10}},
-    {"rogue", "Ysolde", 2, 2, 2, {0, 10, 15, 10, 13, 10, 9, 12, 9}},
-    {"mage", "Aldwin", 1, 3, 3, {0, 8, 10, 9, 10, 15, 12, 11, 13}},
-    {"priest", "Maerin", 2, 4, 4, {0, 10, 9, 12, 9, 11, 15, 10, 12}},
-    {"ranger", "Tovas", 1, 5, 5, {0, 11, 14, 11, 12, 9, 10, 13, 8}},
+    {"fighter",
+     "Brannoc",
+     1,
+     1,
+     1,
+     {0, 14, 12, 14, 10, 8, 8, 10, 10},
+     {{{SKILL_WEAPON_SWORD, 3}, {SKILL_ARMOR_LIGHT, 2}, {SKILL_ARMOR_SHIELDS, 1}, {SKILL_DODGE, 1}}}},
+    {"rogue",
+     "Ysolde",
+     2,
+     2,
+     2,
+     {0, 10, 15, 10, 13, 10, 9, 12, 9},
+     {{{SKILL_WEAPON_THROWN, 3}, {SKILL_PICK_LOCKS, 3}, {SKILL_HIDE_SHADOWS, 2}, {SKILL_SKULLDUGGERY, 2}}}},
+    {"mage",
+     "Aldwin",
+     1,
+     3,
+     3,
+     {0, 8, 10, 9, 10, 15, 12, 11, 13},
+     {{{SKILL_ARCANE_ELEMENTAL, 3}, {SKILL_LORE, 3}, {SKILL_MEDITATION, 2}, {SKILL_ALCHEMY, 1}}}},
+    {"priest",
+     "Maerin",
+     2,
+     4,
+     4,
+     {0, 10, 9, 12, 9, 11, 15, 10, 12},
+     {{{SKILL_ARCANE_DIVINATION, 3}, {SKILL_MEDICINE, 2}, {SKILL_LORE, 2}, {SKILL_WEAPON_BLUDGEONING, 1}}}},
+    {"ranger",
+     "Tovas",
+     1,
+     5,
+     5,
+     {0, 11, 14, 11, 12, 9, 10, 13, 8},
+     {{{SKILL_WEAPON_BOW, 3}, {SKILL_FORAGING, 2}, {SKILL_SPOT_HIDDEN, 2}, {SKILL_MOVE_SILENT, 1}}}},
 };
 
 const char* const Hero_Keys[] = {"fighter", "rogue", "mage", "priest", "ranger", nullptr};
@@ -87,9 +119,22 @@ void Give_Starting_Kit(TGame& G) {
     G.Open_Paperdoll.reset();
     inv.Item[BACKPACK_FIRST] = Forge_Specific(*G.Master_Items, G.Random, "Crux of Fire", 0, 0);
     const int title = 5 * (P.Axiom - 1) + P.Class;
-    if (title < 1 || title > 25) return;
-    for (const char* name : Title_Kit[size_t(title)])
-        if (name) Stow(G, Forge_Specific(*G.Master_Items, G.Random, name, G.Game_System.Rules, 0));
+    if (title >= 1 && title <= 25)
+        for (const char* name : Title_Kit[size_t(title)])
+            if (name) Stow(G, Forge_Specific(*G.Master_Items, G.Random, name, G.Game_System.Rules, 0));
+    // A traveller's pack, so that a quick start can dress, eat, drink and light the way.
+    for (const char* name : {"Jerkin", "Bread", "Bread", "Bread", "Water Skin"}) {
+        TItem item = Forge_Specific(*G.Master_Items, G.Random, name, G.Game_System.Rules, 0);
+        TInventory& pack = G.Player_Inventory;
+        int k = BACKPACK_FIRST;
+        while (k <= BACKPACK_LAST && !Is_Blank(pack.Item[size_t(k)]) && !CanCombine(pack.Item[size_t(k)], item)) ++k;
+        if (k > BACKPACK_LAST) break;
+        if (Is_Blank(pack.Item[size_t(k)]))
+            pack.Item[size_t(k)] = item;
+        else
+            pack.Item[size_t(k)].Quantity = Merged_Pieces(pack.Item[size_t(k)], item);
+    }
+    inv.Torches = 2;
 }
 
 } // namespace
@@ -120,6 +165,8 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     P.Class = hero->Class;
     P.ATTRIBUTE = hero->Attributes;
     P.NET_ATT = hero->Attributes;
+    for (const auto& [skill, level] : hero->Skills) P.SKILL[size_t(skill)] = level;
+    P.NET_SKILL = P.SKILL;
     P.MAX_HP = P.Current_HP = 20 + 2 * P.ATTRIBUTE[3];
     P.MAX_MP = P.Current_MP = 10 + 2 * P.ATTRIBUTE[6];
     P.Facing = 4;
