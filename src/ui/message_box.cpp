@@ -65,13 +65,7 @@ struct TBox {
     void Draw_Frame() {
         platform::Canvas& c = G.Canvas;
         const TPointer& P = G.Pointer;
-        if (G.Draw_Background) {
-            G.Draw_Background();
-        } else {
-            c.Set_Clear_Color(0, 0, 0);
-            c.Cls();
-        }
-        c.Reset_State();
+        Draw_Modal_Backdrop(G);
         if (Window) {
             c.Draw_Image(*Window, float(L.X), float(L.Y));
             Draw_Shadow_Frame(G, L.X, L.Y, L.W, L.H);
@@ -123,6 +117,17 @@ struct TBox {
 };
 
 } // namespace
+
+void Draw_Modal_Backdrop(TUi_State& G) {
+    platform::Canvas& c = G.Canvas;
+    if (G.Draw_Background) {
+        G.Draw_Background();
+    } else {
+        c.Set_Clear_Color(0, 0, 0);
+        c.Cls();
+    }
+    c.Reset_State();
+}
 
 int TMessage_Box_Layout::Button_At(int x, int y) const {
     if (!(Band_Top < y && y < Band_Bottom)) return 0;

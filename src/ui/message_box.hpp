@@ -11,6 +11,10 @@ struct TUi_State;
 // button. Each label answers to its first letter, unless both start alike.
 int Message_Box(TUi_State& G, const std::string& text, const std::string& first, const std::string& second);
 
+// What a modal window is drawn over each frame: the screen behind it, or
+// black when nothing owns the display.
+void Draw_Modal_Backdrop(TUi_State& G);
+
 // Where the box and its buttons lie, for a window picture of w x h pixels
 // (the size minus 1, as the game counts) and one or two buttons.
 struct TMessage_Box_Layout {

@@ -7,6 +7,7 @@
 #include "platform/input.hpp"
 #include "render/log_view.hpp"
 #include "sound/sound.hpp"
+#include "ui/message_box.hpp"
 #include "ui/ui_state.hpp"
 #include "ui/xflip.hpp"
 
@@ -108,13 +109,7 @@ struct TDialog {
 
     void Draw_Frame() {
         platform::Canvas& c = G.Canvas;
-        if (G.Draw_Background) {
-            G.Draw_Background();
-        } else {
-            c.Set_Clear_Color(0, 0, 0);
-            c.Cls();
-        }
-        c.Reset_State();
+        Draw_Modal_Backdrop(G);
         c.Set_Color(255, 255, 255);
         if (Window) c.Draw_Image(*Window, float(X0), float(Y0));
         Draw_Shadow_Frame(G, X0, Y0, W, H);
