@@ -1,19 +1,48 @@
 #include "core/pictures.hpp"
 
 #include "core/state.hpp"
+#include "platform/decode_pool.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
 #include "platform/media.hpp"
 #include "platform/pixmap.hpp"
 
+#include <set>
+
 std::shared_ptr<platform::Image> Load_Picture(TCore_State& G, const std::string& locator, int cell_w, int cell_h,
                                               int cells) {
-    // A damaged or oversized picture is named once on standard error.
-    platform::Pixmap pixels;
-    if (!platform::Read_Picture(G.Files, locator, pixels)) return nullptr;
-    return platform::Image::Create(std::move(pixels), cell_w, cell_h, cells);
+    auto whole = G.Picture_Cache.Find(locator);
+    if (!whole) {
+        // A damaged or oversized picture is named once on standard error.
+        platform::Pixmap pixels;
+        if (!platform::Read_Picture(G.Files, locator, pixels)) return nullptr;
+        whole = platform::Image::Create(std::move(pixels));
+        if (!whole) return nullptr;
+        G.Picture_Cache.Keep(locator, whole);
+    }
+    return platform::Image::Share(*whole, cell_w, cell_h, cells);
 }
 
 std::shared_ptr<platform::Image> Load_Gfx(TCore_State& G, const std::string& file, int cell_w, int cell_h, int cells) {
     return Load_Picture(G, G.Gfx_Path + file, cell_w, cell_h, cells);
+}
+
+void Preload_Pictures(TCore_State& G, const std::vector<std::string>& locators) {
+    // The pack is read on this thread, one member after another; only the
+    // decoding, which is most of the work, is shared out.
+    std::vector<std::string> wanted;
+    std::vector<std::vector<uint8_t>> files;
+    std::set<std::string> seen;
+    for (const std::string& locator : locators) {
+        if (G.Picture_Cache.Has(locator) || !seen.insert(locator).second || !G.Files.Exists(locator)) continue;
+        auto bytes = G.Files.Read(locator);
+        if (!bytes) continue;
+        wanted.push_back(locator);
+        files.push_back(std::move(*bytes));
+    }
+    if (files.empty()) return;
+    std::vector<platform::Decoded_Picture> decoded = platform::Png_Decode_All(files);
+    // Kept in the order asked for, whichever thread finished first.
+    for (size_t i = 0; i < decoded.size(); ++i)
+        if (decoded[i].Ok) G.Picture_Cache.Keep(wanted[i], platform::Image::Create(std::move(decoded[i].Pixels)));
 }

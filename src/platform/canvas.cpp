@@ -333,7 +333,8 @@ struct Canvas::Impl {
     }
 
     const Slot* Image_Slot(const Image& image) {
-        if (image.Canvas_Owner == Owner) return &Slots[size_t(image.Canvas_Slot)];
+        Image::Atlas_Place& place = image.Placement();
+        if (place.Canvas_Owner == Owner) return &Slots[size_t(place.Canvas_Slot)];
         const Pixmap& src = image.Pixels();
         int slot = Place(src.Width, src.Height, [&src](int col, int row, uint8_t* out) {
             const uint8_t* in = &src.Pixels[(size_t(row) * src.Width + col) * 4];
@@ -344,8 +345,8 @@ struct Canvas::Impl {
             out[3] = uint8_t(a);
         });
         if (slot < 0) return nullptr;
-        image.Canvas_Owner = Owner;
-        image.Canvas_Slot = slot;
+        place.Canvas_Owner = Owner;
+        place.Canvas_Slot = slot;
         return &Slots[size_t(slot)];
     }
 
@@ -629,6 +630,14 @@ void Canvas::End_Frame() {
     p.Last_Us = int(p.Frame_Ns / 1000);
     p.Frame_Calls = p.Frame_Quads = 0;
     p.Frame_Ns = 0;
+}
+
+int Canvas::Atlas_Pages() const {
+    return int(P->Pages.size());
+}
+
+int64_t Canvas::Atlas_Texels() const {
+    return P->Texels;
 }
 
 void Canvas::Reset_Atlas() {

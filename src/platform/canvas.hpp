@@ -115,6 +115,9 @@ class Canvas {
     // from the frame's first quad to its submission (so it includes whatever the
     // caller does between draws; the benchmark does nothing else).
     int Batch_Us_Last_Frame() const;
+    // Pages of the texture atlas now, and texels they hold (for memory checks).
+    int Atlas_Pages() const;
+    int64_t Atlas_Texels() const;
 
   protected:
     Canvas();

@@ -88,6 +88,10 @@ class Files {
     // none of that name) to the end, where the checksum proves the
     // decryption. Explains in *error, naming the member and never the password.
     bool Verify_Pack(const std::string& name, std::string_view member, std::string* error = nullptr) const;
+    // Members in the traditional encryption are decrypted by our own
+    // table-driven reader (pkware.hpp), several times faster than libzip's;
+    // off, libzip reads every member (for comparing the two).
+    void Use_Table_Reader(bool on);
 
     // Reads a whole file, member or embedded file. Nothing and a reason on failure.
     std::optional<std::vector<uint8_t>> Read(std::string_view locator, std::string* error = nullptr) const;

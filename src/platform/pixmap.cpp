@@ -182,7 +182,14 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     return true;
 }
 
-bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, int compression_level) {
+namespace {
+
+struct Png_Settings {
+    int Level = 6;
+    bool Opaque = false; // RGB; the pixmap's alpha bytes are dropped
+};
+
+bool Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, Png_Settings settings) {
     out.clear();
     if (image.Empty()) {
         if (error) *error = "empty picture";
@@ -200,16 +207,31 @@ bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* err
         return false;
     }
     png_set_write_fn(png, &out, Write_To_Vector, Flush_Nothing);
-    png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, compression_level < 0 ? 0 : compression_level > 9 ? 9 : compression_level);
+    const int type = settings.Opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+    png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, type, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const int level = settings.Level;
+    png_set_compression_level(png, level < 0 ? 0 : level > 9 ? 9 : level);
+    // One cheap filter: adaptive filtering tries five on every row.
+    if (settings.Opaque) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
+    if (settings.Opaque) png_set_filler(png, 0, PNG_FILLER_AFTER); // drops the fourth byte of each pixel
     for (int y = 0; y < image.Height; ++y)
         rows[size_t(y)] = const_cast<png_bytep>(&image.Pixels[size_t(y) * image.Width * 4]);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+} // namespace
+
+bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, int compression_level) {
+    return Encode(image, out, error, Png_Settings{compression_level, false});
+}
+
+bool Png_Encode_Opaque(const Pixmap& image, std::vector<uint8_t>& out, std::string* error) {
+    return Encode(image, out, error, Png_Settings{1, true});
 }
 
 } // namespace platform
