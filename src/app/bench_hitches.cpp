@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ int Peak_Mb() {
     return int(kb / 1024);
 }
 
-// Forgets a map's visit: no cached copy, no decoded pictures.
+// Forgets a map's visit: no cached copy, no decoded pictures (of any map).
 void Make_Cold(TGame& G, const std::string& name) {
     const std::string base = Map_Cache_Folder(G) + name;
     for (const char* ext : {".map", ".ent", ".fir", ".opq"}) platform::Files::Delete_File(base + ext);
@@ -64,7 +65,7 @@ void Make_Cold(TGame& G, const std::string& name) {
 bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
     // Starting where a new game starts, every cold visit below is to a map other than the current one.
     if (Quick_Start(G, "fighter", "weeping_mountain", 0) != 1) return false;
-    std::vector<double> frame_ms, cold_ms, warm_ms, shot_ms;
+    std::vector<double> frame_ms, cold_ms, warm_ms, shot_ms, save_ms;
     auto ordinary = [&](int n) {
         for (int i = 0; i < n; ++i) {
             const auto start = Clock::now();
@@ -82,20 +83,24 @@ bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
     };
     ordinary(Frames_Between * 4);
     std::vector<std::string> shots;
+    std::vector<double> hop_ms; // not reported: the way between a cold visit and the warm one
     for (int round = 0; round < rounds; ++round) {
-        for (const char* name : Maps) {
-            Make_Cold(G, name);
-            if (!change(name, cold_ms)) return false;
+        // Each map cold, then its neighbour in the list, then back to it warm.
+        for (size_t m = 0; m < std::size(Maps); ++m) {
+            Make_Cold(G, Maps[m]);
+            if (!change(Maps[m], cold_ms)) return false;
             ordinary(Frames_Between);
-        }
-        for (const char* name : Maps) {
-            if (!change(name, warm_ms)) return false;
+            if (!change(Maps[(m + 1) % std::size(Maps)], hop_ms)) return false;
+            ordinary(Frames_Between);
+            if (!change(Maps[m], warm_ms)) return false;
             ordinary(Frames_Between);
         }
         const auto start = Clock::now();
         Render_Screen(G);
         Draw_Screen_Overlays(G);
+        const auto save = Clock::now();
         shots.push_back(Save_Screenshot(G));
+        save_ms.push_back(Ms_Since(save));
         G.Canvas.Present(false);
         shot_ms.push_back(Ms_Since(start));
         ordinary(Frames_Between);
@@ -109,11 +114,11 @@ bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
     char line[400];
     std::snprintf(line, sizeof line,
                   "frame_ms=%.2f cold_ms=%.2f warm_ms=%.2f shot_ms=%.2f cold_frames=%.2f warm_frames=%.2f "
-                  "shot_frames=%.2f max_cold_ms=%.2f changes=%d pictures_kept=%zu kept_mb=%zu atlas_pages=%d "
+                  "shot_frames=%.2f save_ms=%.2f max_cold_ms=%.2f changes=%d pictures_kept=%zu kept_mb=%zu atlas_pages=%d "
                   "peak_mb=%d",
-                  frame, cold, warm, shot, ratio(cold), ratio(warm), ratio(shot),
+                  frame, cold, warm, shot, ratio(cold), ratio(warm), ratio(shot), Median(save_ms),
                   cold_ms.empty() ? 0.0 : *std::max_element(cold_ms.begin(), cold_ms.end()),
-                  int(cold_ms.size() + warm_ms.size()), G.Picture_Cache.Count(), G.Picture_Cache.Bytes() >> 20,
+                  int(cold_ms.size() + warm_ms.size() + hop_ms.size()), G.Picture_Cache.Count(), G.Picture_Cache.Bytes() >> 20,
                   G.Canvas.Atlas_Pages(), Peak_Mb());
     out << line << '\n';
     return true;

@@ -12,7 +12,8 @@ struct TGame;
 namespace app {
 
 // Runs after start-up; `rounds` rounds over the maps 5050, 5049, 4949 and
-// weeping_mountain. Screenshots go to the game's saved-games folder and are
+// weeping_mountain: each is entered cold, left for the next one in the list and
+// entered again warm. Screenshots go to the game's saved-games folder and are
 // removed afterwards. Returns false when no map could be loaded.
 bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out);
 

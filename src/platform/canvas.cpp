@@ -127,6 +127,7 @@ struct Canvas::Impl {
     std::vector<Page> Pages;
     std::vector<Slot> Slots;
     int64_t Texels = 0;
+    bool Afresh_When_Full = false; // the next new page starts the atlas afresh instead
     int Max_Side = 16384;
     std::vector<uint8_t> Scratch;
 
@@ -282,6 +283,7 @@ struct Canvas::Impl {
         Pages.clear();
         Slots.clear();
         Texels = 0;
+        Afresh_When_Full = false;
         Owner = Next_Owner++;
         Self.Pages_Dropped();
     }
@@ -294,7 +296,7 @@ struct Canvas::Impl {
         if (pw > side - White || ph > side - White) {
             int page_w = pw + White, page_h = std::max(ph, White);
             if (page_w > Max_Side || page_h > Max_Side) return -1;
-            if (Texels > 0 && Texels + int64_t(page_w) * page_h > Budget()) Start_Afresh();
+            if (Texels > 0 && (Afresh_When_Full || Texels + int64_t(page_w) * page_h > Budget())) Start_Afresh();
             if (!New_Page(page_w, page_h, true)) return -1;
             x = y = Padding;
             return int(Pages.size()) - 1;
@@ -306,7 +308,7 @@ struct Canvas::Impl {
                 return int(i);
             }
         }
-        if (Texels > 0 && Texels + int64_t(side) * side > Budget()) Start_Afresh();
+        if (Texels > 0 && (Afresh_When_Full || Texels + int64_t(side) * side > Budget())) Start_Afresh();
         if (!New_Page(side, side, false)) return -1;
         int page = int(Pages.size()) - 1;
         if (!Pages.back().Sky.Insert(pw, ph, x, y)) return -1;
@@ -642,6 +644,10 @@ int64_t Canvas::Atlas_Texels() const {
 
 void Canvas::Reset_Atlas() {
     P->Start_Afresh();
+}
+
+void Canvas::Reset_Atlas_When_Full() {
+    P->Afresh_When_Full = true;
 }
 
 void Canvas::Set_Max_Texture_Size(int side) {
