@@ -112,14 +112,15 @@ bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
     const double frame = Median(frame_ms), cold = Median(cold_ms), warm = Median(warm_ms), shot = Median(shot_ms);
     auto ratio = [frame](double v) { return frame > 0 ? v / frame : 0.0; };
     char line[400];
-    std::snprintf(line, sizeof line,
-                  "frame_ms=%.2f cold_ms=%.2f warm_ms=%.2f shot_ms=%.2f cold_frames=%.2f warm_frames=%.2f "
-                  "shot_frames=%.2f save_ms=%.2f max_cold_ms=%.2f changes=%d pictures_kept=%zu kept_mb=%zu atlas_pages=%d "
-                  "peak_mb=%d",
-                  frame, cold, warm, shot, ratio(cold), ratio(warm), ratio(shot), Median(save_ms),
-                  cold_ms.empty() ? 0.0 : *std::max_element(cold_ms.begin(), cold_ms.end()),
-                  int(cold_ms.size() + warm_ms.size() + hop_ms.size()), G.Picture_Cache.Count(), G.Picture_Cache.Bytes() >> 20,
-                  G.Canvas.Atlas_Pages(), Peak_Mb());
+    std::snprintf(
+        line, sizeof line,
+        "frame_ms=%.2f cold_ms=%.2f warm_ms=%.2f shot_ms=%.2f cold_frames=%.2f warm_frames=%.2f "
+        "shot_frames=%.2f save_ms=%.2f max_cold_ms=%.2f changes=%d pictures_kept=%zu kept_mb=%zu atlas_pages=%d "
+        "peak_mb=%d",
+        frame, cold, warm, shot, ratio(cold), ratio(warm), ratio(shot), Median(save_ms),
+        cold_ms.empty() ? 0.0 : *std::max_element(cold_ms.begin(), cold_ms.end()),
+        int(cold_ms.size() + warm_ms.size() + hop_ms.size()), G.Picture_Cache.Count(), G.Picture_Cache.Bytes() >> 20,
+        G.Canvas.Atlas_Pages(), Peak_Mb());
     out << line << '\n';
     return true;
 }

@@ -27,22 +27,45 @@ std::shared_ptr<platform::Image> Load_Gfx(TCore_State& G, const std::string& fil
     return Load_Picture(G, G.Gfx_Path + file, cell_w, cell_h, cells);
 }
 
-void Preload_Pictures(TCore_State& G, const std::vector<std::string>& locators) {
+struct TPicture_Preload::TBatch {
+    std::vector<std::string> Wanted;
+    std::unique_ptr<platform::Png_Decode_Batch> Decoding;
+};
+
+TPicture_Preload::TPicture_Preload() = default;
+TPicture_Preload::TPicture_Preload(TPicture_Preload&&) noexcept = default;
+TPicture_Preload::~TPicture_Preload() = default;
+
+void TPicture_Preload::Start(TCore_State& G, const std::vector<std::string>& locators) {
     // The pack is read on this thread, one member after another; only the
     // decoding, which is most of the work, is shared out.
-    std::vector<std::string> wanted;
+    auto batch = std::make_unique<TBatch>();
     std::vector<std::vector<uint8_t>> files;
     std::set<std::string> seen;
     for (const std::string& locator : locators) {
         if (G.Picture_Cache.Has(locator) || !seen.insert(locator).second || !G.Files.Exists(locator)) continue;
         auto bytes = G.Files.Read(locator);
         if (!bytes) continue;
-        wanted.push_back(locator);
+        batch->Wanted.push_back(locator);
         files.push_back(std::move(*bytes));
     }
     if (files.empty()) return;
-    std::vector<platform::Decoded_Picture> decoded = platform::Png_Decode_All(files);
+    batch->Decoding = std::make_unique<platform::Png_Decode_Batch>(std::move(files));
+    Batch = std::move(batch);
+}
+
+void TPicture_Preload::Finish(TCore_State& G) {
+    if (!Batch) return;
+    std::vector<platform::Decoded_Picture> decoded = Batch->Decoding->Finish();
     // Kept in the order asked for, whichever thread finished first.
     for (size_t i = 0; i < decoded.size(); ++i)
-        if (decoded[i].Ok) G.Picture_Cache.Keep(wanted[i], platform::Image::Create(std::move(decoded[i].Pixels)));
+        if (decoded[i].Ok)
+            G.Picture_Cache.Keep(Batch->Wanted[i], platform::Image::Create(std::move(decoded[i].Pixels)));
+    Batch.reset();
+}
+
+void Preload_Pictures(TCore_State& G, const std::vector<std::string>& locators) {
+    TPicture_Preload preload;
+    preload.Start(G, locators);
+    preload.Finish(G);
 }

@@ -30,3 +30,20 @@ std::shared_ptr<platform::Image> Load_Gfx(TCore_State& G, const std::string& fil
 // find them there. Missing or damaged pictures are left to Load_Picture, which
 // says what is wrong with them.
 void Preload_Pictures(TCore_State& G, const std::vector<std::string>& locators);
+
+// The same in two steps, so that the caller can do other work while the
+// pictures are decoded: Start reads the pictures (on the calling thread) and
+// sets threads decoding them; Finish helps, waits and keeps them in the cache,
+// in the order asked for. A preload dropped unfinished keeps nothing.
+class TPicture_Preload {
+  public:
+    TPicture_Preload();
+    TPicture_Preload(TPicture_Preload&&) noexcept;
+    ~TPicture_Preload();
+    void Start(TCore_State& G, const std::vector<std::string>& locators);
+    void Finish(TCore_State& G);
+
+  private:
+    struct TBatch;
+    std::unique_ptr<TBatch> Batch;
+};

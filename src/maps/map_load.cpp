@@ -115,8 +115,9 @@ void Reset_Map_State(TCreatures_State& G) {
 }
 
 // Every picture the incoming map will load, decoded ahead (in parallel where
-// the machine has cores); loading them one by one then finds them decoded.
-void Preload_Map_Pictures(TCreatures_State& G, const TIncoming& in) {
+// the machine has cores, and while the old map is written away); loading them
+// one by one then finds them decoded.
+void Start_Map_Pictures(TCreatures_State& G, const TIncoming& in, TPicture_Preload& preload) {
     const TMap_Header& h = in.Map.Header;
     std::vector<std::string> wanted{G.Gfx_Path + "iso_trees" + std::to_string(h.Tree_Set) + ".png"};
     if (!h.Parallax_Image.empty() && h.Parallax_Image != "EMPTY") wanted.push_back(G.Gfx_Path + h.Parallax_Image);
@@ -132,7 +133,7 @@ void Preload_Map_Pictures(TCreatures_State& G, const TIncoming& in) {
     std::vector<int> kinds;
     for (const TEnt_Record& r : in.Creatures) kinds.push_back(r.ID);
     for (std::string& sheet : Creature_Sheet_Locators(G, kinds)) wanted.push_back(std::move(sheet));
-    Preload_Pictures(G, wanted);
+    preload.Start(G, wanted);
 }
 
 // Step 5: the header and the pictures it names.
@@ -290,6 +291,8 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
     }
     TIncoming in;
     if (!Read_Incoming(G, name, in)) return 0;
+    TPicture_Preload pictures;
+    Start_Map_Pictures(G, in, pictures);
     if (!same_map) {
         G.Seam().Load_Progress();
         if (transition == 1 && !Leave_Current_Map(G)) return 0;
@@ -297,7 +300,7 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
 
     // From here on the new map replaces the old one.
     G.Canvas.Set_Color(255, 255, 255);
-    Preload_Map_Pictures(G, in);
+    pictures.Finish(G);
     Reset_Map_State(G);
     Apply_Header(G, in);
     Place_Player(G, arrival, transition);

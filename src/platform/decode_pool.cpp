@@ -1,8 +1,6 @@
 #include "platform/decode_pool.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace platform {
 
@@ -15,22 +13,41 @@ int Decode_Threads(size_t n) {
     return int(std::min<size_t>({n, cores, Max_Decode_Threads}));
 }
 
-std::vector<Decoded_Picture> Png_Decode_All(const std::vector<std::vector<uint8_t>>& files) {
-    std::vector<Decoded_Picture> out(files.size());
-    std::atomic<size_t> next{0};
-    // Each worker takes the next file not taken and writes only its own slot.
-    auto work = [&] {
-        for (size_t i = next++; i < files.size(); i = next++) {
-            Decoded_Picture& d = out[i];
-            d.Ok = Png_Decode(files[i].data(), files[i].size(), d.Pixels, &d.Error);
-        }
-    };
-    const int threads = Decode_Threads(files.size());
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& h : helpers) h.join();
-    return out;
+Png_Decode_Batch::Png_Decode_Batch(std::vector<std::vector<uint8_t>> files)
+    : Files(std::move(files)), Out(Files.size()) {
+    const int threads = Decode_Threads(Files.size());
+    for (int t = 0; t < threads; ++t) Helpers.emplace_back([this] { Work(); });
+}
+
+Png_Decode_Batch::~Png_Decode_Batch() {
+    // Nothing more is started; the pictures under way are finished and dropped.
+    Next = Files.size();
+    Join();
+}
+
+// Each thread takes the next file not taken and writes only its own slot.
+void Png_Decode_Batch::Work() {
+    for (size_t i = Next++; i < Files.size(); i = Next++) {
+        Decoded_Picture& d = Out[i];
+        d.Ok = Png_Decode(Files[i].data(), Files[i].size(), d.Pixels, &d.Error);
+    }
+}
+
+void Png_Decode_Batch::Join() {
+    for (std::thread& h : Helpers)
+        if (h.joinable()) h.join();
+    Helpers.clear();
+}
+
+std::vector<Decoded_Picture> Png_Decode_Batch::Finish() {
+    Work();
+    Join();
+    Files.clear();
+    return std::move(Out);
+}
+
+std::vector<Decoded_Picture> Png_Decode_All(std::vector<std::vector<uint8_t>> files) {
+    return Png_Decode_Batch(std::move(files)).Finish();
 }
 
 } // namespace platform

@@ -5,8 +5,11 @@
 
 #include "platform/pixmap.hpp"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -17,11 +20,33 @@ struct Decoded_Picture {
     std::string Error; // why it was refused, when not Ok
 };
 
-// Png_Decode for every file; files[i] gives result i. The calling thread
-// decodes too; the others are joined before the call returns.
-std::vector<Decoded_Picture> Png_Decode_All(const std::vector<std::vector<uint8_t>>& files);
+// Pictures decoded behind the caller's back: the threads start at once, the
+// caller goes on with other work and collects the pictures with Finish (or
+// drops them by destroying the batch, which waits for the threads).
+class Png_Decode_Batch {
+  public:
+    explicit Png_Decode_Batch(std::vector<std::vector<uint8_t>> files);
+    ~Png_Decode_Batch();
+    Png_Decode_Batch(const Png_Decode_Batch&) = delete;
+    Png_Decode_Batch& operator=(const Png_Decode_Batch&) = delete;
 
-// The number of threads Png_Decode_All uses for n pictures.
+    // The calling thread decodes what is left, then waits for the others.
+    // Result i is files[i]'s. Call once.
+    std::vector<Decoded_Picture> Finish();
+
+  private:
+    void Work();
+    void Join();
+    std::vector<std::vector<uint8_t>> Files;
+    std::vector<Decoded_Picture> Out;
+    std::atomic<size_t> Next{0};
+    std::vector<std::thread> Helpers;
+};
+
+// Png_Decode for every file at once; files[i] gives result i.
+std::vector<Decoded_Picture> Png_Decode_All(std::vector<std::vector<uint8_t>> files);
+
+// The number of helper threads used for n pictures.
 int Decode_Threads(size_t n);
 
 } // namespace platform

@@ -159,6 +159,10 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     png_set_read_fn(png, &src, Read_From_Memory);
     png_set_user_limits(png, png_uint_32(Max_Picture_Side), png_uint_32(Max_Picture_Side));
     png_set_chunk_cache_max(png, Max_Ancillary_Chunks);
+    // The chunks' own checksums already cover the compressed pixels.
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
