@@ -37,17 +37,17 @@ TPicture_Preload::TPicture_Preload(TPicture_Preload&&) noexcept = default;
 TPicture_Preload::~TPicture_Preload() = default;
 
 void TPicture_Preload::Start(TCore_State& G, const std::vector<std::string>& locators) {
-    // The pack is read on this thread, one member after another; only the
-    // decoding, which is most of the work, is shared out.
+    // The pack is read on this thread, one member after another; decrypting
+    // and decoding, which are most of the work, are shared out.
     auto batch = std::make_unique<TBatch>();
-    std::vector<std::vector<uint8_t>> files;
+    std::vector<platform::Packed_Member> files;
     std::set<std::string> seen;
     for (const std::string& locator : locators) {
         if (G.Picture_Cache.Has(locator) || !seen.insert(locator).second || !G.Files.Exists(locator)) continue;
-        auto bytes = G.Files.Read(locator);
-        if (!bytes) continue;
+        auto member = G.Files.Read_Packed(locator);
+        if (!member) continue;
         batch->Wanted.push_back(locator);
-        files.push_back(std::move(*bytes));
+        files.push_back(std::move(*member));
     }
     if (files.empty()) return;
     batch->Decoding = std::make_unique<platform::Png_Decode_Batch>(std::move(files));

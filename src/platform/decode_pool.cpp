@@ -13,8 +13,7 @@ int Decode_Threads(size_t n) {
     return int(std::min<size_t>({n, cores, Max_Decode_Threads}));
 }
 
-Png_Decode_Batch::Png_Decode_Batch(std::vector<std::vector<uint8_t>> files)
-    : Files(std::move(files)), Out(Files.size()) {
+Png_Decode_Batch::Png_Decode_Batch(std::vector<Packed_Member> files) : Files(std::move(files)), Out(Files.size()) {
     const int threads = Decode_Threads(Files.size());
     for (int t = 0; t < threads; ++t) Helpers.emplace_back([this] { Work(); });
 }
@@ -29,7 +28,12 @@ Png_Decode_Batch::~Png_Decode_Batch() {
 void Png_Decode_Batch::Work() {
     for (size_t i = Next++; i < Files.size(); i = Next++) {
         Decoded_Picture& d = Out[i];
-        d.Ok = Png_Decode(Files[i].data(), Files[i].size(), d.Pixels, &d.Error);
+        std::vector<uint8_t> bytes;
+        if (!Files[i].Unpack(bytes)) {
+            d.Error = "unreadable";
+            continue;
+        }
+        d.Ok = Png_Decode(bytes.data(), bytes.size(), d.Pixels, &d.Error);
     }
 }
 
@@ -47,7 +51,9 @@ std::vector<Decoded_Picture> Png_Decode_Batch::Finish() {
 }
 
 std::vector<Decoded_Picture> Png_Decode_All(std::vector<std::vector<uint8_t>> files) {
-    return Png_Decode_Batch(std::move(files)).Finish();
+    std::vector<Packed_Member> members(files.size());
+    for (size_t i = 0; i < files.size(); ++i) members[i].Bytes = std::move(files[i]);
+    return Png_Decode_Batch(std::move(members)).Finish();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // (at most a few). Each result lands in its own slot, in the order given, so
 // what the caller does with them does not depend on which thread finished first.
 
+#include "platform/files.hpp"
 #include "platform/pixmap.hpp"
 
 #include <atomic>
@@ -25,7 +26,9 @@ struct Decoded_Picture {
 // drops them by destroying the batch, which waits for the threads).
 class Png_Decode_Batch {
   public:
-    explicit Png_Decode_Batch(std::vector<std::vector<uint8_t>> files);
+    // Each file is unpacked (decrypted) on the decoding thread, then decoded;
+    // one that does not unpack is refused with Error "unreadable".
+    explicit Png_Decode_Batch(std::vector<Packed_Member> files);
     ~Png_Decode_Batch();
     Png_Decode_Batch(const Png_Decode_Batch&) = delete;
     Png_Decode_Batch& operator=(const Png_Decode_Batch&) = delete;
@@ -37,7 +40,7 @@ class Png_Decode_Batch {
   private:
     void Work();
     void Join();
-    std::vector<std::vector<uint8_t>> Files;
+    std::vector<Packed_Member> Files;
     std::vector<Decoded_Picture> Out;
     std::atomic<size_t> Next{0};
     std::vector<std::thread> Helpers;

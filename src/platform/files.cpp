@@ -133,7 +133,10 @@ bool Open_Archive(Archive& a, const std::string& name, std::string* error) {
 // A member in the traditional encryption, stored or deflated, read raw and
 // decrypted with the table-driven cipher. Nothing when the member is of
 // another kind or does not come out whole: libzip then reads it and says why.
-std::optional<std::vector<uint8_t>> Read_Member_Fast(Archive& a, zip_uint64_t index, const zip_stat_t& st) {
+// A member in the traditional encryption, stored or deflated, read raw, to
+// be decrypted with the table-driven cipher. Nothing when the member is of
+// another kind: libzip then reads it.
+std::optional<Packed_Member> Read_Member_Raw(Archive& a, zip_uint64_t index, const zip_stat_t& st) {
     constexpr zip_uint64_t need =
         ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
     if ((st.valid & need) != need || st.encryption_method != ZIP_EM_TRAD_PKWARE) return std::nullopt;
@@ -144,18 +147,28 @@ std::optional<std::vector<uint8_t>> Read_Member_Fast(Archive& a, zip_uint64_t in
         zip_error_clear(a.Zip);
         return std::nullopt;
     }
-    std::vector<uint8_t> raw(static_cast<size_t>(st.comp_size));
+    Packed_Member m;
+    m.Bytes.resize(static_cast<size_t>(st.comp_size));
     size_t got = 0;
-    while (got < raw.size()) {
-        const zip_int64_t n = zip_fread(f, raw.data() + got, raw.size() - got);
+    while (got < m.Bytes.size()) {
+        const zip_int64_t n = zip_fread(f, m.Bytes.data() + got, m.Bytes.size() - got);
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
     zip_fclose(f);
-    if (got != raw.size()) return std::nullopt;
+    if (got != m.Bytes.size()) return std::nullopt;
+    m.Encrypted = true;
+    m.Keys = a.Keys;
+    m.Method = st.comp_method == ZIP_CM_STORE ? Pkware_Method::Stored : Pkware_Method::Deflated;
+    m.Crc = st.crc;
+    m.Size = st.size;
+    return m;
+}
+
+std::optional<std::vector<uint8_t>> Read_Member_Fast(Archive& a, zip_uint64_t index, const zip_stat_t& st) {
+    auto raw = Read_Member_Raw(a, index, st);
     std::vector<uint8_t> bytes;
-    const Pkware_Method method = st.comp_method == ZIP_CM_STORE ? Pkware_Method::Stored : Pkware_Method::Deflated;
-    if (!Pkware_Unpack(raw, a.Keys, method, st.crc, st.size, bytes)) return std::nullopt;
+    if (!raw || !raw->Unpack(bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -390,6 +403,40 @@ std::optional<std::vector<uint8_t>> Files::Read(std::string_view locator, std::s
         return std::nullopt;
     }
     return Read_Member(it->second, loc.Member, locator, error, P->Table_Reader);
+}
+
+bool Packed_Member::Unpack(std::vector<uint8_t>& out) {
+    if (!Encrypted) {
+        out = std::move(Bytes);
+        return true;
+    }
+    Encrypted = false;
+    return Pkware_Unpack(Bytes, Keys, Method, Crc, Size, out);
+}
+
+std::optional<Packed_Member> Files::Read_Packed(std::string_view locator) const {
+    Locator loc;
+    if (Parse(locator, loc, nullptr) && loc.In_Archive && Safe_Member_Path(loc.Member, false)) {
+        std::lock_guard lock(P->Lock);
+        auto it = P->Archives.find(loc.Archive_Name);
+        if (P->Table_Reader && P->Override_For(loc.Member).empty() && it != P->Archives.end() &&
+            Open_Archive(it->second, loc.Archive_Name, nullptr)) {
+            Archive& a = it->second;
+            const zip_int64_t index = zip_name_locate(a.Zip, loc.Member.c_str(), 0);
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (index >= 0 && zip_stat_index(a.Zip, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+                st.size <= Max_Read_Size)
+                if (auto raw = Read_Member_Raw(a, zip_uint64_t(index), st)) return raw;
+            zip_error_clear(a.Zip);
+        }
+    }
+    // Anything else is read whole here.
+    auto bytes = Read(locator);
+    if (!bytes) return std::nullopt;
+    Packed_Member m;
+    m.Bytes = std::move(*bytes);
+    return m;
 }
 
 std::optional<Stream> Files::Open(std::string_view locator, std::string* error) const {

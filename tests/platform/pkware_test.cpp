@@ -75,6 +75,34 @@ TEST(Pkware, TableReaderGivesLibzipsBytes) {
     fs::remove(path);
 }
 
+// A member read now and unpacked later (on a decoding thread) gives Read's bytes.
+TEST(Pkware, PackedMembersUnpackToTheSameBytes) {
+    const std::string path = Make_Pack();
+    platform::Files files;
+    files.Register_Archive("datapak", path, Password);
+    for (const Member& m : Members()) {
+        auto packed = files.Read_Packed("zip::datapak//" + m.Name);
+        ASSERT_TRUE(packed) << m.Name;
+        EXPECT_TRUE(packed->Encrypted) << m.Name;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(packed->Unpack(bytes)) << m.Name;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), m.Text) << m.Name;
+    }
+    EXPECT_FALSE(files.Read_Packed("zip::datapak//absent.txt"));
+    // A plain file comes whole.
+    auto plain = files.Read_Packed(path);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->Encrypted);
+    // With the wrong password nothing unpacks.
+    platform::Files wrong;
+    wrong.Register_Archive("datapak", path, "Wrong-Password-123");
+    auto bad = wrong.Read_Packed("zip::datapak//data/table.csv");
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(bad);
+    EXPECT_FALSE(bad->Unpack(bytes));
+    fs::remove(path);
+}
+
 // The cipher on its own, on the raw bytes of each member: the reader does not
 // quietly fall back to libzip for the members it is meant for.
 TEST(Pkware, UnpacksRawMembers) {
