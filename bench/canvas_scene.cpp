@@ -128,24 +128,26 @@ double Median(std::vector<double> v) {
 
 } // namespace
 
-int Run_Bench_Frames(Canvas& canvas, int frames, std::ostream& out) {
-    if (frames < 1) return 0;
-    // A headless run measures the batching alone, without keeping records.
-    auto* recorder = dynamic_cast<platform::Recording_Canvas*>(&canvas);
-    const bool kept = recorder && recorder->Keep_Records;
-    if (recorder) recorder->Keep_Records = false;
-    std::vector<std::shared_ptr<Image>> sheets;
+struct Bench_Scene::Assets {
+    std::vector<std::shared_ptr<Image>> Sheets;
+    std::shared_ptr<Image> Backdrop;
+    Font_Holder Font;
+    std::vector<Sprite> Sprites;
+    std::vector<std::string> Lines;
+};
+
+Bench_Scene::Bench_Scene() : A(std::make_unique<Assets>()) {
     for (int k = 0; k < Sheet_Count; ++k) {
-        sheets.push_back(Make_Sheet(k));
-        sheets.back()->Centre_Handle();
+        A->Sheets.push_back(Make_Sheet(k));
+        A->Sheets.back()->Centre_Handle();
     }
-    auto backdrop = Make_Backdrop();
-    Font_Holder font = Load_Font();
-    if (!font.Face) std::cerr << "kael3: no font for the benchmark's text; drawing the sprites only\n";
+    A->Backdrop = Make_Backdrop();
+    A->Font = Load_Font();
+    if (!A->Font.Face) std::cerr << "kael3: no font for the benchmark's text; drawing the sprites only\n";
 
     Scene_Random random;
-    std::vector<Sprite> sprites(Sprite_Count);
-    for (Sprite& s : sprites) {
+    A->Sprites.resize(Sprite_Count);
+    for (Sprite& s : A->Sprites) {
         s.Sheet = random.Below(Sheet_Count);
         s.Cell_Index = random.Below(Sheet_Columns * Sheet_Rows);
         s.X = random.Unit() * Canvas::Width;
@@ -157,13 +159,33 @@ int Run_Bench_Frames(Canvas& canvas, int frames, std::ostream& out) {
         s.Scale = 0.5f + random.Unit() * 1.5f;
         s.Rotation = random.Unit() * 360.0f;
     }
-    std::vector<std::string> lines;
     const std::string words = "The lantern gutters; somewhere below, water drips on old stone and iron. ";
     for (int i = 0; i < Text_Lines; ++i) {
         std::string line;
         for (int c = 0; c < Text_Columns; ++c) line += words[size_t(i * 7 + c) % words.size()];
-        lines.push_back(line);
+        A->Lines.push_back(line);
     }
+}
+
+Bench_Scene::~Bench_Scene() = default;
+
+int Run_Bench_Frames(Canvas& canvas, int frames, std::ostream& out) {
+    if (frames < 1) return 0;
+    Bench_Scene scene;
+    return scene.Run(canvas, frames, out);
+}
+
+int Bench_Scene::Run(Canvas& canvas, int frames, std::ostream& out) {
+    if (frames < 1) return 0;
+    // A headless run measures the batching alone, without keeping records.
+    auto* recorder = dynamic_cast<platform::Recording_Canvas*>(&canvas);
+    const bool kept = recorder && recorder->Keep_Records;
+    if (recorder) recorder->Keep_Records = false;
+    const auto& sheets = A->Sheets;
+    const auto& backdrop = A->Backdrop;
+    const Font_Holder& font = A->Font;
+    const auto& sprites = A->Sprites;
+    const auto& lines = A->Lines;
 
     auto draw_scene = [&](int frame) {
         canvas.Cls();

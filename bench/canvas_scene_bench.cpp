@@ -7,12 +7,16 @@
 #include <sstream>
 #include <string>
 
+// The scene's pictures are made once, outside the timed loop: every iteration
+// draws the same pictures from the same atlas pages, so the draw-call figure
+// does not depend on how many iterations run.
 static void BM_Canvas_Synthetic_Scene(benchmark::State& state) {
     auto canvas = platform::Create_Recording_Canvas();
+    app::Bench_Scene scene;
     std::string last;
     for (auto _ : state) {
         std::ostringstream line;
-        app::Run_Bench_Frames(*canvas, 20, line);
+        scene.Run(*canvas, 20, line);
         last = line.str();
     }
     // The scene's own line: draw calls and median batching time per frame.

@@ -126,7 +126,9 @@ struct TBench_World {
 };
 
 void BM_Map_Transition(benchmark::State& state) {
-    const bool pack_maps = state.range(0) == 1;
+    const bool pack_maps = state.range(0) >= 1;
+    // With 2, no picture is kept between crossings: every one is decoded again.
+    const bool cold_pictures = state.range(0) == 2;
     if (pack_maps && !fs::exists(fs::path(KAEL3_BINARY_DIR) / "staging/maps/5049.map")) {
         state.SkipWithError("the compiled maps are not built");
         return;
@@ -136,6 +138,7 @@ void BM_Map_Transition(benchmark::State& state) {
     w.Cross();
     double cross = 0, copy = 0;
     for (auto _ : state) {
+        if (cold_pictures) w.G->Picture_Cache.Clear();
         const auto start = std::chrono::steady_clock::now();
         w.Cross();
         cross += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -151,5 +154,12 @@ void BM_Map_Transition(benchmark::State& state) {
 } // namespace
 
 // Argument 0: synthetic busy maps; 1: the compiled maps of the pack (5050, 5049)
-// with the real creature table and sprite sheets.
-BENCHMARK(BM_Map_Transition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+// with the real creature table and sprite sheets, which stay decoded from one
+// visit to the next; 2: the same, every picture decoded on every crossing.
+BENCHMARK(BM_Map_Transition)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 // kael3: parses the command line, picks the platform back ends and runs the game.
 
+#include "app/bench_hitches.hpp"
 #include "app/bench_map.hpp"
 #include "app/forge_cli.hpp"
 #include "app/options.hpp"
@@ -154,6 +155,7 @@ int Run(const app::Options& opt) {
         if (m.Seed) G.Random.SetSeed(*m.Seed);
         // The drawing benchmark runs on a busy real map instead of a game.
         if (opt.Bench_Frames > 0) return app::Run_Bench_Map(G, opt.Bench_Frames, std::cout) ? 0 : 1;
+        if (opt.Bench_Hitches > 0) return app::Run_Bench_Hitches(G, opt.Bench_Hitches, std::cout) ? 0 : 1;
         // Until the title screen exists every run starts a game at once.
         const std::string map = opt.Map.empty() ? "weeping_mountain" : opt.Map;
         Quick_Start(G, opt.Quickstart.empty() ? "fighter" : opt.Quickstart, map, opt.Tile);

@@ -73,9 +73,9 @@ std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::
             if (!take_value(o.Record)) return fail("--record needs a file");
         } else if (arg == "--dump-state") {
             if (!take_value(o.Dump_State)) return fail("--dump-state needs a file");
-        } else if (arg == "--frames" || arg == "--bench-frames") {
+        } else if (arg == "--frames" || arg == "--bench-frames" || arg == "--bench-hitches") {
             std::string count;
-            int& target = arg == "--frames" ? o.Frames : o.Bench_Frames;
+            int& target = arg == "--frames" ? o.Frames : arg == "--bench-frames" ? o.Bench_Frames : o.Bench_Hitches;
             if (!take_value(count) || !Parse_Count(count, target))
                 return fail(arg + " needs a whole number above 0, not \"" + count + "\"");
         } else {
@@ -107,6 +107,7 @@ std::string Usage_Text() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   save the last frame as a PNG picture\n"
            "  --bench-frames N    draw N frames of a busy test scene and print timings\n"
+           "  --bench-hitches N   N rounds of map changes and screenshots against ordinary frames\n"
            "  --forge KIND LEVEL COUNT [--seed N]   print forged items (kael3 --forge for more)\n";
 }
 

@@ -17,6 +17,7 @@ struct Options {
     int Frames = 0;         // stop after this many frames (0: run until closed)
     std::string Screenshot; // grab the last frame into this PNG
     int Bench_Frames = 0;   // run the drawing benchmark instead of the game
+    int Bench_Hitches = 0;  // run the hitch benchmark (rounds) instead of the game
     std::string Quickstart; // start a new game at once with this ready-made hero
     std::string Map;        // the new game starts on this map instead of the first one
     int Tile = 0;           // and on this tile instead of the map's entry tile (0: entry tile)

@@ -7,6 +7,7 @@
 // what it uses, and tests of a layer make that state and nothing above it.
 
 #include "core/messages.hpp"
+#include "core/picture_cache.hpp"
 #include "core/random.hpp"
 #include "core/seam.hpp"
 #include "core/system.hpp"
@@ -83,6 +84,8 @@ struct TCore_State {
         std::vector<std::shared_ptr<platform::Image>>(FX_IMAGE_COUNT);
     TFonts Fonts;
     std::map<std::string, std::vector<uint8_t>> Font_Data; // font files by name; the fonts point into them
+    // Every picture read through Load_Picture, decoded once (core/pictures.hpp).
+    TPicture_Cache Picture_Cache;
 
     // --- how this run is driven (command line, tests)
     struct THarness {

@@ -10,6 +10,8 @@
 #include "platform/pixmap.hpp"
 #include "platform/system.hpp"
 
+#include <optional>
+#include <set>
 #include <string>
 
 namespace {
@@ -165,6 +167,22 @@ void Discard_Entity(TCreatures_State& G, const std::shared_ptr<TEntity>& e) {
     for (const auto& other : G.Entity_List)
         if (other && other != e && other->Tile == e->Tile && other->Action != ACTION_DEATH) return;
     G.Map_Tiles[size_t(e->Tile)].Clear_Flag(TILE_OCCUPIED);
+}
+
+std::vector<std::string> Creature_Sheet_Locators(TCreatures_State& G, const std::vector<int>& kinds) {
+    std::vector<std::string> sheets;
+    std::set<int> seen;
+    std::optional<std::string> table;
+    for (int kind : kinds) {
+        if (kind < CREATURE_KIND_MIN || kind > CREATURE_KIND_MAX || !seen.insert(kind).second) continue;
+        if (!table && !(table = G.Files.Read_Text(G.Data_Path + "entities.csv"))) return sheets;
+        std::string row;
+        if (!Find_Entity_Row(*table, kind, row)) continue;
+        TEntity e;
+        Fill_Entity_From_Row(e, row);
+        if (Plain_Name(e.Sprite)) sheets.push_back(G.Gfx_Path + e.Sprite + ".png");
+    }
+    return sheets;
 }
 
 void Load_Creature_Sprite(TCreatures_State& G, const TEntity& e) {

@@ -45,3 +45,8 @@ void Discard_Entity(TCreatures_State& G, const std::shared_ptr<TEntity>& e);
 // Loads the creature's sheet into Creature_Images[ID] unless that slot holds
 // one already. A sheet that cannot be loaded ends the game with the notices.
 void Load_Creature_Sprite(TCreatures_State& G, const TEntity& e);
+
+// The sprite sheets of these creature kinds, as Load_Creature_Sprite would
+// read them: one locator a kind, kinds without a row or a usable sheet name
+// left out. The creature table is read once.
+std::vector<std::string> Creature_Sheet_Locators(TCreatures_State& G, const std::vector<int>& kinds);

@@ -22,7 +22,6 @@ constexpr int Automap_Size = 200;
 constexpr int Haste_Effect = 14;
 constexpr int Cached_Creatures_Go_Home_After = 30; // turns
 constexpr int Released_Creature_Sprites = 109;     // sprite slots 1..109 belong to the map
-constexpr size_t Spare_Sheet_Bytes = size_t(64) << 20;
 
 // A player crossing a map edge arrives on the far side of the next map, the
 // same distance in from its edge: the grid's height less two border rows at
@@ -98,42 +97,43 @@ bool Leave_Current_Map(TCreatures_State& G) {
     return Save_Map_Cache(G) == 1;
 }
 
-// The old map lets go: the player's target, the map's pictures and lists.
+// The old map lets go: the player's target, the map's pictures and lists, and
+// the creature sheets of the map's sprite slots (the picture cache keeps their
+// pixels, so meeting the kinds again decodes nothing).
 void Reset_Map_State(TCreatures_State& G) {
     G.Player->Target_Entity.reset();
     TMap_Display kept;
     kept.Load_Bar_Step = G.Map_Display.Load_Bar_Step;
-    kept.Spare_Creature_Sheets = std::move(G.Map_Display.Spare_Creature_Sheets);
     G.Map_Display = std::move(kept);
     G.Map = TMap_Header{};
     G.Object_List.clear();
     G.Entity_List.clear();
     G.Fire_List.clear();
-    // The map's creature sheets are released; the newest are kept aside, not decoded again.
-    auto& spare = G.Map_Display.Spare_Creature_Sheets;
     for (size_t k = 1; k <= Released_Creature_Sprites && k < G.Creature_Images.size(); ++k)
-        if (auto sheet = std::move(G.Creature_Images[k])) spare.insert(spare.begin(), {int(k), std::move(sheet)});
+        G.Creature_Images[k].reset();
     G.Game_System.ConstWalk = 0;
 }
 
-// Puts back the kept sheets of the creature kinds the new map has; the rest
-// are kept within a memory budget.
-void Reuse_Creature_Sheets(TCreatures_State& G, const TIncoming& in) {
-    auto& spare = G.Map_Display.Spare_Creature_Sheets;
-    for (const TEnt_Record& r : in.Creatures) {
-        if (r.ID < 1 || size_t(r.ID) >= G.Creature_Images.size() || G.Creature_Images[size_t(r.ID)]) continue;
-        auto it = std::find_if(spare.begin(), spare.end(), [&](const auto& s) { return s.first == r.ID; });
-        if (it == spare.end()) continue;
-        G.Creature_Images[size_t(r.ID)] = std::move(it->second);
-        spare.erase(it);
+// Every picture the incoming map will load, decoded ahead (in parallel where
+// the machine has cores, and while the old map is written away); loading them
+// one by one then finds them decoded.
+void Start_Map_Pictures(TCreatures_State& G, const TIncoming& in, TPicture_Preload& preload) {
+    const TMap_Header& h = in.Map.Header;
+    std::vector<std::string> wanted{G.Gfx_Path + "iso_trees" + std::to_string(h.Tree_Set) + ".png"};
+    if (!h.Parallax_Image.empty() && h.Parallax_Image != "EMPTY") wanted.push_back(G.Gfx_Path + h.Parallax_Image);
+    if (Bit_Test(h.Map_Flags, MAP_FOG)) wanted.push_back(G.Gfx_Path + "atmo_fog.png");
+    if (Bit_Test(h.Map_Flags, MAP_CLOUDS)) wanted.push_back(G.Gfx_Path + "cloud_a.png");
+    for (size_t i = 0; i < in.Map.Tiles.size(); ++i) {
+        const TTile& t = in.Map.Tiles[i];
+        if (t.Tile_Code != 21 || t.Obj < LARGE_OBJECT_FIRST || t.Obj >= LARGE_OBJECT_FIRST + LARGE_OBJECT_SLOTS)
+            continue;
+        auto object = TTInfo::Get(in.Map.Objects, int(i));
+        if (object && Plain_File_Name(object->Description2)) wanted.push_back(G.Gfx_Path + object->Description2);
     }
-    size_t bytes = 0;
-    auto keep = std::find_if(spare.begin(), spare.end(), [&](const auto& s) {
-        const auto& px = s.second->Pixels();
-        bytes += size_t(px.Width) * size_t(px.Height) * 4;
-        return bytes > Spare_Sheet_Bytes;
-    });
-    spare.erase(keep, spare.end());
+    std::vector<int> kinds;
+    for (const TEnt_Record& r : in.Creatures) kinds.push_back(r.ID);
+    for (std::string& sheet : Creature_Sheet_Locators(G, kinds)) wanted.push_back(std::move(sheet));
+    preload.Start(G, wanted);
 }
 
 // Step 5: the header and the pictures it names.
@@ -291,6 +291,8 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
     }
     TIncoming in;
     if (!Read_Incoming(G, name, in)) return 0;
+    TPicture_Preload pictures;
+    Start_Map_Pictures(G, in, pictures);
     if (!same_map) {
         G.Seam().Load_Progress();
         if (transition == 1 && !Leave_Current_Map(G)) return 0;
@@ -298,11 +300,11 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
 
     // From here on the new map replaces the old one.
     G.Canvas.Set_Color(255, 255, 255);
+    pictures.Finish(G);
     Reset_Map_State(G);
     Apply_Header(G, in);
     Place_Player(G, arrival, transition);
     Apply_Tiles_And_Objects(G, in);
-    Reuse_Creature_Sheets(G, in);
     Place_Creatures(G, in, transition);
     Apply_Automap(G, in);
 

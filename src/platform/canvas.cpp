@@ -127,6 +127,7 @@ struct Canvas::Impl {
     std::vector<Page> Pages;
     std::vector<Slot> Slots;
     int64_t Texels = 0;
+    bool Afresh_When_Full = false; // the next new page starts the atlas afresh instead
     int Max_Side = 16384;
     std::vector<uint8_t> Scratch;
 
@@ -282,6 +283,7 @@ struct Canvas::Impl {
         Pages.clear();
         Slots.clear();
         Texels = 0;
+        Afresh_When_Full = false;
         Owner = Next_Owner++;
         Self.Pages_Dropped();
     }
@@ -294,7 +296,7 @@ struct Canvas::Impl {
         if (pw > side - White || ph > side - White) {
             int page_w = pw + White, page_h = std::max(ph, White);
             if (page_w > Max_Side || page_h > Max_Side) return -1;
-            if (Texels > 0 && Texels + int64_t(page_w) * page_h > Budget()) Start_Afresh();
+            if (Texels > 0 && (Afresh_When_Full || Texels + int64_t(page_w) * page_h > Budget())) Start_Afresh();
             if (!New_Page(page_w, page_h, true)) return -1;
             x = y = Padding;
             return int(Pages.size()) - 1;
@@ -306,7 +308,7 @@ struct Canvas::Impl {
                 return int(i);
             }
         }
-        if (Texels > 0 && Texels + int64_t(side) * side > Budget()) Start_Afresh();
+        if (Texels > 0 && (Afresh_When_Full || Texels + int64_t(side) * side > Budget())) Start_Afresh();
         if (!New_Page(side, side, false)) return -1;
         int page = int(Pages.size()) - 1;
         if (!Pages.back().Sky.Insert(pw, ph, x, y)) return -1;
@@ -333,7 +335,8 @@ struct Canvas::Impl {
     }
 
     const Slot* Image_Slot(const Image& image) {
-        if (image.Canvas_Owner == Owner) return &Slots[size_t(image.Canvas_Slot)];
+        Image::Atlas_Place& place = image.Placement();
+        if (place.Canvas_Owner == Owner) return &Slots[size_t(place.Canvas_Slot)];
         const Pixmap& src = image.Pixels();
         int slot = Place(src.Width, src.Height, [&src](int col, int row, uint8_t* out) {
             const uint8_t* in = &src.Pixels[(size_t(row) * src.Width + col) * 4];
@@ -344,8 +347,8 @@ struct Canvas::Impl {
             out[3] = uint8_t(a);
         });
         if (slot < 0) return nullptr;
-        image.Canvas_Owner = Owner;
-        image.Canvas_Slot = slot;
+        place.Canvas_Owner = Owner;
+        place.Canvas_Slot = slot;
         return &Slots[size_t(slot)];
     }
 
@@ -631,8 +634,20 @@ void Canvas::End_Frame() {
     p.Frame_Ns = 0;
 }
 
+int Canvas::Atlas_Pages() const {
+    return int(P->Pages.size());
+}
+
+int64_t Canvas::Atlas_Texels() const {
+    return P->Texels;
+}
+
 void Canvas::Reset_Atlas() {
     P->Start_Afresh();
+}
+
+void Canvas::Reset_Atlas_When_Full() {
+    P->Afresh_When_Full = true;
 }
 
 void Canvas::Set_Max_Texture_Size(int side) {

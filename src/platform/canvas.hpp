@@ -107,6 +107,11 @@ class Canvas {
     // again when next drawn, in drawing order, so that the pictures of a new
     // scene (a new map) share as few pages, and so draw calls, as they can.
     void Reset_Atlas();
+    // The same, but only once the pictures drawn from now on no longer fit in
+    // the pages there are: a scene whose pictures are all placed already (a
+    // map visited before) uploads nothing, and one that needs room still gets
+    // its pictures placed together, in drawing order, from that point.
+    void Reset_Atlas_When_Full();
 
     // --- statistics of the last presented frame, for benchmarks and tests
     int Draw_Calls_Last_Frame() const;
@@ -115,6 +120,9 @@ class Canvas {
     // from the frame's first quad to its submission (so it includes whatever the
     // caller does between draws; the benchmark does nothing else).
     int Batch_Us_Last_Frame() const;
+    // Pages of the texture atlas now, and texels they hold (for memory checks).
+    int Atlas_Pages() const;
+    int64_t Atlas_Texels() const;
 
   protected:
     Canvas();

@@ -9,6 +9,7 @@
 #include "platform/files.hpp"
 
 #include "platform/files_paths.hpp"
+#include "platform/pkware.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +31,7 @@ constexpr uint64_t Max_Read_Size = uint64_t(512) << 20;
 struct Archive {
     std::string Path;
     std::string Password;
+    Pkware_Keys Keys; // after the password
     zip_t* Zip = nullptr;
 };
 
@@ -128,8 +130,50 @@ bool Open_Archive(Archive& a, const std::string& name, std::string* error) {
     return true;
 }
 
+// A member in the traditional encryption, stored or deflated, read raw and
+// decrypted with the table-driven cipher. Nothing when the member is of
+// another kind or does not come out whole: libzip then reads it and says why.
+// A member in the traditional encryption, stored or deflated, read raw, to
+// be decrypted with the table-driven cipher. Nothing when the member is of
+// another kind: libzip then reads it.
+std::optional<Packed_Member> Read_Member_Raw(Archive& a, zip_uint64_t index, const zip_stat_t& st) {
+    constexpr zip_uint64_t need =
+        ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    if ((st.valid & need) != need || st.encryption_method != ZIP_EM_TRAD_PKWARE) return std::nullopt;
+    if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) return std::nullopt;
+    if (st.comp_size > Max_Read_Size + 12) return std::nullopt;
+    zip_file_t* f = zip_fopen_index(a.Zip, index, ZIP_FL_ENCRYPTED);
+    if (!f) {
+        zip_error_clear(a.Zip);
+        return std::nullopt;
+    }
+    Packed_Member m;
+    m.Bytes.resize(static_cast<size_t>(st.comp_size));
+    size_t got = 0;
+    while (got < m.Bytes.size()) {
+        const zip_int64_t n = zip_fread(f, m.Bytes.data() + got, m.Bytes.size() - got);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    zip_fclose(f);
+    if (got != m.Bytes.size()) return std::nullopt;
+    m.Encrypted = true;
+    m.Keys = a.Keys;
+    m.Method = st.comp_method == ZIP_CM_STORE ? Pkware_Method::Stored : Pkware_Method::Deflated;
+    m.Crc = st.crc;
+    m.Size = st.size;
+    return m;
+}
+
+std::optional<std::vector<uint8_t>> Read_Member_Fast(Archive& a, zip_uint64_t index, const zip_stat_t& st) {
+    auto raw = Read_Member_Raw(a, index, st);
+    std::vector<uint8_t> bytes;
+    if (!raw || !raw->Unpack(bytes)) return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::vector<uint8_t>> Read_Member(Archive& a, const std::string& member, std::string_view locator,
-                                                std::string* error) {
+                                                std::string* error, bool table_reader = true) {
     const zip_int64_t index = zip_name_locate(a.Zip, member.c_str(), 0);
     if (index < 0) {
         zip_error_clear(a.Zip);
@@ -147,6 +191,8 @@ std::optional<std::vector<uint8_t>> Read_Member(Archive& a, const std::string& m
         Set_Error(error, std::string(locator) + ": damaged (implausible size)");
         return std::nullopt;
     }
+    if (table_reader)
+        if (auto fast = Read_Member_Fast(a, zip_uint64_t(index), st)) return fast;
     zip_file_t* f = zip_fopen_index_encrypted(a.Zip, zip_uint64_t(index), 0, a.Password.c_str());
     if (!f) {
         Set_Error(error, Member_Failure(locator, zip_get_error(a.Zip)));
@@ -247,6 +293,7 @@ struct Files::Impl {
     std::vector<std::string> Overrides; // later entries win
     std::vector<std::string> Refused;   // in the order reported
     std::set<std::string, std::less<>> Refused_Once;
+    bool Table_Reader = true;
 
     // The override file that replaces member, or empty.
     std::string Override_For(const std::string& member) const {
@@ -278,6 +325,12 @@ void Files::Register_Archive(const std::string& name, const std::string& path, c
     a.Zip = nullptr;
     a.Path = path;
     a.Password = password;
+    a.Keys = Pkware_Keys::From_Password(password);
+}
+
+void Files::Use_Table_Reader(bool on) {
+    std::lock_guard lock(P->Lock);
+    P->Table_Reader = on;
 }
 
 void Files::Add_Override_Folder(const std::string& folder) {
@@ -349,7 +402,41 @@ std::optional<std::vector<uint8_t>> Files::Read(std::string_view locator, std::s
         Set_Error(error, std::string(locator) + ": " + why);
         return std::nullopt;
     }
-    return Read_Member(it->second, loc.Member, locator, error);
+    return Read_Member(it->second, loc.Member, locator, error, P->Table_Reader);
+}
+
+bool Packed_Member::Unpack(std::vector<uint8_t>& out) {
+    if (!Encrypted) {
+        out = std::move(Bytes);
+        return true;
+    }
+    Encrypted = false;
+    return Pkware_Unpack(Bytes, Keys, Method, Crc, Size, out);
+}
+
+std::optional<Packed_Member> Files::Read_Packed(std::string_view locator) const {
+    Locator loc;
+    if (Parse(locator, loc, nullptr) && loc.In_Archive && Safe_Member_Path(loc.Member, false)) {
+        std::lock_guard lock(P->Lock);
+        auto it = P->Archives.find(loc.Archive_Name);
+        if (P->Table_Reader && P->Override_For(loc.Member).empty() && it != P->Archives.end() &&
+            Open_Archive(it->second, loc.Archive_Name, nullptr)) {
+            Archive& a = it->second;
+            const zip_int64_t index = zip_name_locate(a.Zip, loc.Member.c_str(), 0);
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (index >= 0 && zip_stat_index(a.Zip, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+                st.size <= Max_Read_Size)
+                if (auto raw = Read_Member_Raw(a, zip_uint64_t(index), st)) return raw;
+            zip_error_clear(a.Zip);
+        }
+    }
+    // Anything else is read whole here.
+    auto bytes = Read(locator);
+    if (!bytes) return std::nullopt;
+    Packed_Member m;
+    m.Bytes = std::move(*bytes);
+    return m;
 }
 
 std::optional<Stream> Files::Open(std::string_view locator, std::string* error) const {

@@ -5,6 +5,8 @@
 // override single members: "zip::datapak//gfx/a.png" is first looked for as
 // DIR/gfx/a.png. Embedded files (fonts) are registered under plain names.
 
+#include "platform/pkware.hpp"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +68,20 @@ class Writer {
 
 enum class File_Kind { None, File, Folder };
 
+// A file or member read but perhaps not yet decrypted and unpacked: Unpack is
+// the costly part, and runs on any thread (it touches nothing but the member).
+struct Packed_Member {
+    std::vector<uint8_t> Bytes; // the member's bytes, or its encrypted bytes
+    bool Encrypted = false;
+    Pkware_Keys Keys;
+    Pkware_Method Method = Pkware_Method::Stored;
+    uint32_t Crc = 0;
+    uint64_t Size = 0;
+    // The member's bytes into out (Bytes is used up). False when an encrypted
+    // member does not come out whole: Files::Read then says why.
+    bool Unpack(std::vector<uint8_t>& out);
+};
+
 class Files {
   public:
     Files();
@@ -88,9 +104,16 @@ class Files {
     // none of that name) to the end, where the checksum proves the
     // decryption. Explains in *error, naming the member and never the password.
     bool Verify_Pack(const std::string& name, std::string_view member, std::string* error = nullptr) const;
+    // Members in the traditional encryption are decrypted by our own
+    // table-driven reader (pkware.hpp), several times faster than libzip's;
+    // off, libzip reads every member (for comparing the two).
+    void Use_Table_Reader(bool on);
 
     // Reads a whole file, member or embedded file. Nothing and a reason on failure.
     std::optional<std::vector<uint8_t>> Read(std::string_view locator, std::string* error = nullptr) const;
+    // Read, leaving the decryption and unpacking of a pack member to the
+    // caller (Packed_Member::Unpack); nothing when Read would give nothing.
+    std::optional<Packed_Member> Read_Packed(std::string_view locator) const;
     std::optional<Stream> Open(std::string_view locator, std::string* error = nullptr) const;
     std::optional<std::string> Read_Text(std::string_view locator, std::string* error = nullptr) const;
     // Members of an archive folder, e.g. List_Members("zip::datapak//maps/").

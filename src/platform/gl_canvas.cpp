@@ -122,6 +122,14 @@ class GL_Canvas final : public Canvas {
     GLuint Framebuffer = 0, Framebuffer_Texture = 0;
     GLint Xform_Location = -1, Texture_Location = -1;
     std::vector<GLuint> Textures;
+    std::vector<std::pair<int, int>> Texture_Sizes; // beside Textures
+    // Textures of dropped pages, kept for the next pages of the same size:
+    // a software renderer clears every new texture, 64 MB for a full page.
+    struct Spare_Texture {
+        GLuint Name;
+        int W, H;
+    };
+    std::vector<Spare_Texture> Spare_Textures;
     int Index_Quads = 0;
     bool Layout_Set = false;
     int Swap_Interval = -1;
@@ -269,6 +277,7 @@ GL_Canvas::~GL_Canvas() {
     if (Context) {
         Make_Current();
         if (!Textures.empty()) glDeleteTextures(GLsizei(Textures.size()), Textures.data());
+        for (const Spare_Texture& t : Spare_Textures) glDeleteTextures(1, &t.Name);
         if (Framebuffer) glDeleteFramebuffers(1, &Framebuffer);
         if (Framebuffer_Texture) glDeleteTextures(1, &Framebuffer_Texture);
         if (Vertex_Buffer) glDeleteBuffers(1, &Vertex_Buffer);
@@ -320,9 +329,26 @@ void GL_Canvas::Ensure_Indices(int quads) {
 
 void GL_Canvas::Page_Created(int page, int width, int height) {
     Make_Current();
-    if (Textures.size() <= size_t(page)) Textures.resize(size_t(page) + 1, 0);
-    if (!Textures[size_t(page)]) glGenTextures(1, &Textures[size_t(page)]);
-    glBindTexture(GL_TEXTURE_2D, Textures[size_t(page)]);
+    if (Textures.size() <= size_t(page)) {
+        Textures.resize(size_t(page) + 1, 0);
+        Texture_Sizes.resize(size_t(page) + 1, {0, 0});
+    }
+    GLuint& name = Textures[size_t(page)];
+    if (name && Texture_Sizes[size_t(page)] == std::pair(width, height)) return; // the page's texture as it is
+    if (name) glDeleteTextures(1, &name);
+    name = 0;
+    // A spare texture of the size is taken as it is: its old texels are never
+    // drawn, since every picture is uploaded with its transparent border.
+    auto spare = std::find_if(Spare_Textures.begin(), Spare_Textures.end(),
+                              [&](const Spare_Texture& t) { return t.W == width && t.H == height; });
+    Texture_Sizes[size_t(page)] = {width, height};
+    if (spare != Spare_Textures.end()) {
+        name = spare->Name;
+        Spare_Textures.erase(spare);
+        return;
+    }
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -339,8 +365,17 @@ void GL_Canvas::Page_Upload(int page, int x, int y, int width, int height, const
 
 void GL_Canvas::Pages_Dropped() {
     Make_Current();
-    if (!Textures.empty()) glDeleteTextures(GLsizei(Textures.size()), Textures.data());
+    // Two textures are kept for the pages to come; more would only hold memory.
+    constexpr size_t Spares_Kept = 2;
+    for (size_t i = 0; i < Textures.size(); ++i) {
+        if (!Textures[i]) continue;
+        if (Spare_Textures.size() < Spares_Kept)
+            Spare_Textures.push_back({Textures[i], Texture_Sizes[i].first, Texture_Sizes[i].second});
+        else
+            glDeleteTextures(1, &Textures[i]);
+    }
     Textures.clear();
+    Texture_Sizes.clear();
 }
 
 void GL_Canvas::Submit(const Canvas_Vertex* vertices, int quads, const Batch* batches, int batch_count) {

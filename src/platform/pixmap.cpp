@@ -159,6 +159,10 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     png_set_read_fn(png, &src, Read_From_Memory);
     png_set_user_limits(png, png_uint_32(Max_Picture_Side), png_uint_32(Max_Picture_Side));
     png_set_chunk_cache_max(png, Max_Ancillary_Chunks);
+    // The chunks' own checksums already cover the compressed pixels.
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
@@ -182,7 +186,14 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
     return true;
 }
 
-bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, int compression_level) {
+namespace {
+
+struct Png_Settings {
+    int Level = 6;
+    bool Opaque = false; // RGB; the pixmap's alpha bytes are dropped
+};
+
+bool Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, Png_Settings settings) {
     out.clear();
     if (image.Empty()) {
         if (error) *error = "empty picture";
@@ -200,16 +211,31 @@ bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* err
         return false;
     }
     png_set_write_fn(png, &out, Write_To_Vector, Flush_Nothing);
-    png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, compression_level < 0 ? 0 : compression_level > 9 ? 9 : compression_level);
+    const int type = settings.Opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA;
+    png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, type, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const int level = settings.Level;
+    png_set_compression_level(png, level < 0 ? 0 : level > 9 ? 9 : level);
+    // One cheap filter: adaptive filtering tries five on every row.
+    if (settings.Opaque) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
+    if (settings.Opaque) png_set_filler(png, 0, PNG_FILLER_AFTER); // drops the fourth byte of each pixel
     for (int y = 0; y < image.Height; ++y)
         rows[size_t(y)] = const_cast<png_bytep>(&image.Pixels[size_t(y) * image.Width * 4]);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+} // namespace
+
+bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error, int compression_level) {
+    return Encode(image, out, error, Png_Settings{compression_level, false});
+}
+
+bool Png_Encode_Opaque(const Pixmap& image, std::vector<uint8_t>& out, std::string* error) {
+    return Encode(image, out, error, Png_Settings{1, true});
 }
 
 } // namespace platform

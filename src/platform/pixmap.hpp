@@ -41,5 +41,8 @@ bool Png_Decode(const uint8_t* data, size_t size, Pixmap& out, std::string* erro
 // compression_level: zlib's 0 (none) to 9 (smallest).
 bool Png_Encode(const Pixmap& image, std::vector<uint8_t>& out, std::string* error = nullptr,
                 int compression_level = 6);
+// A picture without its alpha channel (an RGB PNG), encoded for speed rather
+// than size: screen captures, which are opaque.
+bool Png_Encode_Opaque(const Pixmap& image, std::vector<uint8_t>& out, std::string* error = nullptr);
 
 } // namespace platform

@@ -108,11 +108,13 @@ void Render_Screen(TRender_State& G) {
     ++cache.Frames;
     platform::Canvas& C = G.Canvas;
 
-    // A new map: its pictures are placed in the atlas afresh, in drawing
-    // order, so that they share pages and the frame takes few draw calls.
+    // A new map: once its pictures do not fit beside those already placed,
+    // they are placed in the atlas afresh, in drawing order, so that they
+    // share pages and the frame takes few draw calls. Pictures kept from an
+    // earlier visit are already there: nothing is uploaded again.
     const void* scene = G.Map_Display.Tree_Image.get();
     if (scene != cache.Scene || G.Map.Map_File_Name != cache.Scene_Map) {
-        C.Reset_Atlas();
+        C.Reset_Atlas_When_Full();
         cache.Scene = scene;
         cache.Scene_Map = G.Map.Map_File_Name;
     }

@@ -118,6 +118,13 @@ const TFX_Slot FX_Slots[31] = {
 };
 
 void Load_Resident_Images(TGame& G) {
+    // Decoded together first, on every core; the loads below find them decoded.
+    std::vector<std::string> wanted;
+    for (const TResident_Image& r : Resident_Images) wanted.push_back(G.Gfx_Path + r.File);
+    for (int slot = 0; slot < 31; ++slot) wanted.push_back(G.Gfx_Path + FX_Slots[slot].File);
+    for (const char* file : {"blast_ring.png", "automap_window.png", "ol_cloak.png"})
+        wanted.push_back(G.Gfx_Path + file);
+    Preload_Pictures(G, wanted);
     for (const TResident_Image& r : Resident_Images) {
         auto image = Load_Gfx(G, r.File, r.Cell_W, r.Cell_H, r.Cells);
         if (image && r.Handle == TResident_Image::Centre) image->Centre_Handle();

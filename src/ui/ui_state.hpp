@@ -2,6 +2,7 @@
 // The interface's screens' part of the game state: what is showing, and the
 // frame counters the end of every frame keeps.
 
+#include "platform/picture_writer.hpp"
 #include "sound/sound_state.hpp"
 
 #include <functional>
@@ -15,5 +16,8 @@ struct TUi_State : TSound_State {
     int Game_In_Progress = 0;
     int Frames_Presented = 0;
     int Screenshot_Taken = 0; // captures written this run, for tests
+    // Encodes and writes screen captures off the game's thread; destroyed
+    // (and so finished) before the rest of the game state.
+    platform::Picture_Writer Screen_Captures;
     std::string Console_Last; // the developer console's last line
 };

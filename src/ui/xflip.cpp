@@ -23,14 +23,17 @@ std::string Save_Screenshot(TUi_State& G) {
         name = "vk3_screen" + std::to_string(n) + ".png";
         if (platform::Files::Kind(folder + name) == platform::File_Kind::None) break;
     }
-    std::vector<uint8_t> png;
-    if (!platform::Png_Encode(G.Canvas.Grab(), png) || !platform::Files::Write_File(folder + name, png)) {
+    // The name is taken at once (an empty file, which also proves the folder
+    // writable); the picture is read back now and encoded and written behind
+    // play, so that taking it never stalls the game.
+    if (!platform::Files::Write_File(folder + name, {}, nullptr, false)) {
         Add_Message(G,
                     "Screen capture failed. The game may not have the rights to save an image to the installation "
                     "directory.",
                     2);
         return {};
     }
+    G.Screen_Captures.Write(G.Canvas.Grab(), folder + name);
     Add_Message(G, "Screen captured and saved to the saved-game folder.", 7);
     ++G.Screenshot_Taken;
     return name;

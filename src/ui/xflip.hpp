@@ -10,7 +10,9 @@ struct TUi_State;
 void Xflip(TUi_State& G);
 
 // Saves the canvas as "vk3_screen" + N + ".png" in the saved-games folder with
-// the first N not taken yet. Returns the file name written, or empty on failure.
+// the first N not taken yet: the name is taken and the frame read back at once,
+// the picture is encoded and written by G.Screen_Captures. Returns the file
+// name, or empty when the folder cannot be written.
 std::string Save_Screenshot(TUi_State& G);
 
 // Asks "Quitting so soon?" and ends the program on "Exit".

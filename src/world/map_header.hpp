@@ -58,7 +58,4 @@ struct TMap_Display {
     std::shared_ptr<platform::Image> Tree_Image, Parallax, Fog, Cloud;
     std::array<std::shared_ptr<platform::Image>, LARGE_OBJECT_SLOTS> Large_Object; // Obj 1000..1003
     int Load_Bar_Step = 0;                                                         // the loading bar's fill, 0..7
-    // Creature sheets released by earlier map loads (kind, sheet), newest
-    // first: walking back to a map finds its creatures' pictures decoded.
-    std::vector<std::pair<int, std::shared_ptr<platform::Image>>> Spare_Creature_Sheets;
 };

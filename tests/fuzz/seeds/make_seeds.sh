@@ -64,4 +64,6 @@ cp "$root/content/data/general_items.csv" "$tmp/pack/data/"
 cp "$(ls "$corpus"/fuzz_png/*.png | head -n 1)" "$tmp/pack/gfx/"
 (cd "$tmp/pack" && zip -q -P "$password" -X "$corpus/fuzz_pack/pack.zip" data/general_items.csv &&
   zip -q -0 -P "$password" -X "$corpus/fuzz_pack/pack.zip" gfx/*.png)
+# Single members of the traditional encryption, for the table-driven reader.
+python3 "$root/tests/fuzz/seeds/make_pkware_seeds.py" "$corpus/fuzz_pkware"
 du -sh "$corpus"
