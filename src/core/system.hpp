@@ -46,7 +46,7 @@ struct TSystem {
     int TipCount = 0;                  // the last playing tip shown, 0 to 21
     int Challenges = 0;                // bit n: challenge n still intact (1 to 13)
     std::array<int, 10> GameStats{};   // game statistics 1 to 9
-    std::array<int, 11> Message{};     // once-only warnings; 1: the parry warnings
+    std::array<int, 11> Message{};     // once-only warnings; 1: the parry warnings, 2: the worn weapon
     int TotalSecs = 0, ClickStart = 0; // play seconds up to the last save; 60 Hz tick count then
 
     // --- world clock

@@ -214,8 +214,6 @@ struct TEntity {
     static int Line_Blocked(const TMap_Tiles& tiles, int from, int to, int mode);
 };
 
-// The level the player's experience entitles him to; above Current_Level
-// while levels wait to be taken. Experience does not accrue yet.
-inline int Virtual_Level(const TEntity& player) {
-    return player.Current_Level;
-}
+// The level the player's experience entitles him to (experience.cpp); above
+// Current_Level while levels wait to be taken.
+int Virtual_Level(const TEntity& player);

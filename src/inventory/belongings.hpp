@@ -39,8 +39,15 @@ int Use_Item(TInventory_State& G, int k);
 void Play_Item_Sound(TInventory_State& G, const TItem& item);
 
 // The weight carried and the carrying limit, with the encumbered and
-// overburdened conditions that follow from them.
+// overburdened conditions that follow from them (the limit comes from the net
+// strength and concentration, so the full derivation sets it after the
+// equipment's bonuses).
 void Update_Load(TInventory_State& G);
+// What the player carries: the pack, the torches and the item on the pointer.
+float Load_Weight(const TInventory_State& G);
+// Sets the weight, the limit (concentration / 2 + strength, times 4) and the
+// encumbered (above 89 %) and overburdened (at the limit or above) conditions.
+void Set_Load(TEntity& P, float weight);
 
 // The item keywords a used item's script may hold ("eat", "drink",
 // "remove"), run for the item of slot k until the map scripts run them

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ATTRIBUTE_STRENGTH = 1, ATTRIBUTE_CONSTITUTION = 3;
+constexpr int ATTRIBUTE_STRENGTH = 1, ATTRIBUTE_CONCENTRATION = 8;
 constexpr int EFLAG_ENCUMBERED = 16;
 
 int Number(const std::vector<std::string>& words, size_t i) {
@@ -24,12 +24,15 @@ int Number(const std::vector<std::string>& words, size_t i) {
 
 } // namespace
 
-void Update_Load(TInventory_State& G) {
-    TEntity& P = *G.Player;
+float Load_Weight(const TInventory_State& G) {
     float weight = G.Player_Inventory.Carried_Weight();
     if (G.Held_Item) weight += Item_Weight(*G.Held_Item);
+    return weight;
+}
+
+void Set_Load(TEntity& P, float weight) {
     P.Current_Weight = weight;
-    P.Maximum_Weight = (float(P.NET_ATT[ATTRIBUTE_CONSTITUTION]) * 0.5f + float(P.NET_ATT[ATTRIBUTE_STRENGTH])) * 4.0f;
+    P.Maximum_Weight = (float(P.NET_ATT[ATTRIBUTE_CONCENTRATION]) * 0.5f + float(P.NET_ATT[ATTRIBUTE_STRENGTH])) * 4.0f;
     P.Clear_Flag(EFLAG_ENCUMBERED);
     P.Clear_Flag(EFLAG_OVERBURDENED);
     if (P.Maximum_Weight > 0 && P.Current_Weight / P.Maximum_Weight > 0.89f) P.Set_Flag(EFLAG_ENCUMBERED);
@@ -37,6 +40,10 @@ void Update_Load(TInventory_State& G) {
         P.Set_Flag(EFLAG_OVERBURDENED);
         P.Clear_Flag(EFLAG_ENCUMBERED);
     }
+}
+
+void Update_Load(TInventory_State& G) {
+    Set_Load(*G.Player, Load_Weight(G));
 }
 
 int Run_Item_Keywords(TInventory_State& G, const std::string& script, int k) {

@@ -1,10 +1,12 @@
 #include "session/dump.hpp"
 
+#include "creatures/experience.hpp"
 #include "maps/map_load.hpp"
 #include "session/game.hpp"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 std::string Dump_State(const TGame& G) {
     using nlohmann::json;
@@ -66,6 +68,25 @@ std::string Dump_State(const TGame& G) {
         if (!key.empty()) key_ring.push_back(key);
     j["keys_carried"] = key_ring;
     j["load"] = {{"weight", P.Current_Weight}, {"limit", P.Maximum_Weight}};
+    j["stats"] = {{"attributes", std::vector<int>(P.NET_ATT.begin() + 1, P.NET_ATT.end())},
+                  {"skills", std::vector<int>(P.NET_SKILL.begin() + 1, P.NET_SKILL.end())},
+                  {"max_hp", P.MAX_HP},
+                  {"max_mp", P.MAX_MP},
+                  {"armour", P.NET_AR},
+                  {"base_armour", P.BASE_AR},
+                  {"damage_reduction", P.DamageRed},
+                  {"to_hit", P.NET_TOHIT},
+                  {"damage", P.NET_DAMAGE},
+                  {"bonus_damage", P.BONUS_DAMAGE},
+                  {"damage_type", P.Attack_Damage_Type},
+                  {"range", P.Range},
+                  {"resistances", {P.NET_ELM_RESIST, P.NET_TOX_RESIST, P.NET_MAG_RESIST, P.NET_DIS_RESIST}},
+                  {"flags", P.FLAG},
+                  {"level", P.Current_Level},
+                  {"xp", P.Current_XP},
+                  {"next_xp", P.Next_XP_Tier},
+                  {"title", Level_Title(P.Current_Level)},
+                  {"class", Class_Title(P.Axiom, P.Class, P.Sex)}};
     j["held"] = G.Held_Item ? json(G.Held_Item->Description) : json(nullptr);
     j["hunger"] = P.Hunger;
     j["thirst"] = P.Thirst;

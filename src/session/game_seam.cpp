@@ -7,6 +7,7 @@
 #include "render/renderer.hpp"
 #include "session/game.hpp"
 #include "sound/sound.hpp"
+#include "stats/stats.hpp"
 #include "turns/turns.hpp"
 #include "turns/world_turn.hpp"
 #include "ui/load_bar.hpp"
@@ -51,9 +52,14 @@ void TGame_Seam::Deny_Sound() {
     ::Play_Sound(G, "sfx_notice");
 }
 
-// The derived numbers grow with the fighting rules; today the load.
+// Every derived number of the player, then the light he gives.
 void TGame_Seam::Update_Stats() {
-    Update_Load(G);
+    ::Update_Stats(G);
+    Adjust_Light(*G.Player);
+}
+
+void TGame_Seam::Gain_Experience(int xp) {
+    ::Gain_Experience(G, *G.Player, xp);
 }
 
 // Until the map scripts run, an item's own keywords are all a script does.

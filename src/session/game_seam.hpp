@@ -23,6 +23,7 @@ class TGame_Seam final : public TSeam {
     void Play_Sound(const std::string& name) override;
 
     void Update_Stats() override;
+    void Gain_Experience(int xp) override;
     int Run_Script(const std::string& script, int tile, int slot, int interactive) override;
     int Quantity_Dialog(const std::string& name, int max, int price, int mode) override;
     void TorchOn() override;

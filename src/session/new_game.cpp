@@ -2,6 +2,7 @@
 
 #include "core/messages.hpp"
 #include "core/skill_names.hpp"
+#include "creatures/experience.hpp"
 #include "inventory/belongings.hpp"
 #include "items/forge.hpp"
 #include "maps/map_load.hpp"
@@ -167,8 +168,9 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     P.NET_ATT = hero->Attributes;
     for (const auto& [skill, level] : hero->Skills) P.SKILL[size_t(skill)] = level;
     P.NET_SKILL = P.SKILL;
-    P.MAX_HP = P.Current_HP = 20 + 2 * P.ATTRIBUTE[3];
-    P.MAX_MP = P.Current_MP = 10 + 2 * P.ATTRIBUTE[6];
+    P.GROSS_HP = P.MAX_HP = P.Current_HP = 20 + 2 * P.ATTRIBUTE[3];
+    P.GROSS_MP = P.MAX_MP = P.Current_MP = 10 + 2 * P.ATTRIBUTE[6];
+    Set_XP_Tiers(P);
     P.Facing = 4;
     P.Frame = 11;
     P.Action = ACTION_IDLE;
@@ -177,6 +179,7 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     TSystem& S = G.Game_System;
     S.Rules = (1 << 1) | (1 << 2); // the default rules: food required, equipment degrades
     S.Quest.fill(0);
+    S.Level_Notify = 0;
     S.TGTurns = S.TGDays = S.Cycle = 0;
     G.Map.Map_File_Name = map;
     G.Last_Problem.clear();

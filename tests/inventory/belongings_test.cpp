@@ -359,7 +359,7 @@ TEST(Load, EncumberedAndOverburdened) {
     for (const auto& c : cases) {
         TInventory_Game t;
         t.P.NET_ATT[1] = 10; // strength
-        t.P.NET_ATT[3] = 12; // constitution: a limit of (6 + 10) x 4 = 64
+        t.P.NET_ATT[8] = 12; // concentration: a limit of (6 + 10) x 4 = 64
         t.Inv.Item[1] = Make_Item(IC_GEM, "Boulder");
         t.Inv.Item[1].Weight = c.Weight;
         Update_Load(t.G);

@@ -26,7 +26,7 @@ TItem Thing(int category, const char* name, int quantity = 1) {
 struct TInventory_Commands : TCommand_Game {
     TInventory& Inv = G.Player_Inventory;
     TInventory_Commands() {
-        P.NET_ATT = {0, 14, 12, 14, 10, 15, 8, 10, 10};
+        P.ATTRIBUTE = P.NET_ATT = {0, 14, 12, 14, 10, 15, 8, 10, 10}; // the net numbers are derived
         Inv.Init();
     }
     void Click_At(int x, int y, int button = 1) {
