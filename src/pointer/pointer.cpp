@@ -28,11 +28,6 @@ const TPointer_Picture Pictures[18] = {
     {"arr14.png", false, 9, 8}, {"sf_arrow12.png", false, 3, 3}, {"sf_arrow13.png", false, 3, 3},
 };
 
-const TSlot_Position Slot_Positions[14] = {
-    {0, 0},     {42, 37},   {108, 37},  {178, 63}, {42, 103},  {108, 133}, {26, 205},
-    {108, 192}, {193, 205}, {108, 251}, {25, 271}, {193, 271}, {193, 336}, {108, 387},
-};
-
 // Button states: 0 up, 1 pressed this frame, 2 held since an earlier frame.
 int Step(int state, bool down) {
     return down ? (state == 0 ? 1 : 2) : 0;
@@ -47,10 +42,6 @@ bool Inside(const TWindow_Box& b, int x, int y) {
 }
 
 } // namespace
-
-TSlot_Position Paperdoll_Slot_Position(int k) {
-    return k >= 1 && k <= 13 ? Slot_Positions[k] : TSlot_Position{0, 0};
-}
 
 void TPointer::Create(TPointer_State& G) {
     G.Pointer = TPointer();
@@ -162,7 +153,7 @@ int TPointer::Zone_At(int x, int y, int gui_mode, int* status_icon) const {
     if (doll.Open) {
         if (Inside(doll, x, y)) set(8);
         for (int k = 1; k <= 13; ++k) {
-            TSlot_Position s = Slot_Positions[k];
+            const TEquip_Box& s = Equip_Box[size_t(k)];
             if (Between(x, doll.X + s.X, doll.X + s.X + 50) && Between(y, doll.Y + s.Y, doll.Y + s.Y + 50)) set(80 + k);
         }
         if (Between(y, doll.Y + 445, doll.Y + 488)) {

@@ -90,11 +90,6 @@ void Sync_Window_Boxes(TPointer_State& G);
 // the sectors are unequal to match the flattened isometric view.
 int Pointer_Angle(int x, int y);
 
-// Top-left corner of equipment slot k (1 to 13) inside the equipment window.
-struct TSlot_Position {
-    int X, Y;
-};
-TSlot_Position Paperdoll_Slot_Position(int k);
 
 // What is under the pointer on the map, as the map view found it this frame.
 struct TPointer_Hover {
