@@ -48,6 +48,9 @@ constexpr int EFLAG_IGNORES_TERRAIN = 20; // creature: crosses water and impassa
 constexpr int EFLAG_HEARD_PLAYER = 21;    // creature: heard the player this turn
 constexpr int EFLAG_GOING_HOME = 22;      // creature: walking back home
 
+// Light bit of a burning torch in the player's hand.
+constexpr int LIGHT_TORCH = 1;
+
 // Mobility values.
 constexpr int MOBILITY_NEVER = 0;   // never moves and is never a target
 constexpr int MOBILITY_WALKS = 1;   // walks about
@@ -173,6 +176,8 @@ struct TEntity {
     void Delete() { *this = TEntity{}; }
 
     // --- small helpers
+    // The net skill s (1 to 26); 0 for a number outside the table (from data).
+    int Net_Skill(int s) const { return s >= 1 && s < int(NET_SKILL.size()) ? NET_SKILL[size_t(s)] : 0; }
     bool Paralysed_Or_Stunned() const { return Effect[EFFECT_PARALYZED] > 0 || Effect[EFFECT_STUNNED] > 0; }
     bool Has_Flag(int bit) const { return Bit_Test(FLAG, bit); }
     void Set_Flag(int bit) { FLAG = Bit_Set(FLAG, bit); }

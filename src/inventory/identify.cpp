@@ -1,10 +1,6 @@
 #include "creatures/abilities.hpp"
 #include "inventory/belongings.hpp"
 
-namespace {
-constexpr int LIGHT_TORCH = 1; // Light bit of a burning torch
-}
-
 bool Identified(const TInventory_State& G, const TItem& item) {
     return Ability_ID(*G.Player, item.Rarity) == 1;
 }

@@ -4,15 +4,11 @@
 
 namespace {
 
-bool Has(const std::string& text, const char* word) {
-    return text.find(word) != std::string::npos;
-}
-
 int Head_Kind(const TItem& helm, int sex) {
     int kind = 0;
     if (Is_Blank(helm)) return sex == 2 ? 1 : 0;
-    if (helm.Base_AR > 2 || Has(helm.Description, "Coif")) kind = 2;
-    if (Has(helm.Description, "'s Hat") || Has(helm.Description, "Magus")) kind = 4;
+    if (helm.Base_AR > 2 || Name_Has(helm.Description, "Coif")) kind = 2;
+    if (Name_Has(helm.Description, "'s Hat") || Name_Has(helm.Description, "Magus")) kind = 4;
     return kind;
 }
 
@@ -55,7 +51,7 @@ int Weapon_Kind(const TItem& w) {
         {"Short Sword", 3}, {"Hammer", 5}, {"Splitsunder", 5}, {"Maul", 5},    {"Mace", 6},       {"Cudgel", 6},
         {"Morning", 6},     {"Spear", 8},  {"Axe", 9},         {"Machete", 3}, {"staff", 7}};
     for (const TWord& t : words)
-        if (Has(w.Description, t.Word)) kind = t.Kind;
+        if (Name_Has(w.Description, t.Word)) kind = t.Kind;
     return kind;
 }
 

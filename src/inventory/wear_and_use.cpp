@@ -11,17 +11,9 @@ constexpr int DAMAGE_FIRE = 6, DAMAGE_FREEZE = 13, DAMAGE_POISON = 14, DAMAGE_HU
               DAMAGE_TRAVEL = 17, DAMAGE_18 = 18;
 constexpr int MATERIAL_METAL = 2, MATERIAL_HIDE = 3;
 
-bool Has(const std::string& text, const char* word) {
-    return text.find(word) != std::string::npos;
-}
-
-int Net_Skill(const TEntity& e, int skill) {
-    return skill >= 0 && skill < int(e.NET_SKILL.size()) ? e.NET_SKILL[size_t(skill)] : 0;
-}
-
 bool Spared(const TItem& item, int type) {
     if (item.MaterialType == MATERIAL_METAL && (type == DAMAGE_FIRE || type == DAMAGE_FREEZE)) return true;
-    const bool proof = Has(item.Description, "Fireproof") || Has(item.Description, "Dragon");
+    const bool proof = Name_Has(item.Description, "Fireproof") || Name_Has(item.Description, "Dragon");
     return proof && (type == DAMAGE_FIRE || type == DAMAGE_FREEZE || type == DAMAGE_18);
 }
 
@@ -33,7 +25,7 @@ int Wear_Armor(TInventory_State& G, int k, int damage_type, int amount) {
     if (!item || !Is_Worn_Slot(k) || k == SLOT_WEAPON || Is_Blank(*item) || item->CondMax == 0) return 0;
     if (damage_type == DAMAGE_POISON || damage_type == DAMAGE_HUNGER || damage_type == DAMAGE_THIRST) return 0;
     if (Spared(*item, damage_type)) return 0;
-    const int skill = std::min(Net_Skill(*G.Player, item->Skill_Req), 30);
+    const int skill = std::min(G.Player->Net_Skill(item->Skill_Req), 30);
     const int wear = std::max(1, int(std::trunc(3.0f * float(amount) * Wear_Factor_At(skill))));
     item->CondCurrent -= wear;
     const std::string& name = item->Description;
@@ -82,9 +74,9 @@ void Play_Item_Sound(TInventory_State& G, const TItem& item) {
         if (item.Skill_Req == 25) play("equip_sword");
         if (item.Skill_Req == 22) play("equip_pole");
         if (item.Skill_Req == 23) play("equip_cleve");
-        if (Has(name, "Spear")) play("equip_pole");
-        if (Has(name, "Demon Oil")) play("equip_beaker");
-        if (Has(name, "Flask")) play("equip_beaker");
+        if (Name_Has(name, "Spear")) play("equip_pole");
+        if (Name_Has(name, "Demon Oil")) play("equip_beaker");
+        if (Name_Has(name, "Flask")) play("equip_beaker");
         break;
     case IC_QUIVER:
         play("equip_pole");
@@ -112,11 +104,11 @@ void Play_Item_Sound(TInventory_State& G, const TItem& item) {
         break;
     case IC_MISC:
         for (const char* word : {"Skull", "Femur", "Urn"})
-            if (Has(name, word)) play("equip_pot");
+            if (Name_Has(name, word)) play("equip_pot");
         for (const char* word : {"Bottle", "Whiskey", "Flask"})
-            if (Has(name, word)) play("equip_beaker");
-        if (Has(name, "Bones")) play("equip_amulet");
-        if (Has(name, "Map")) play("SFX_Stats_Close");
+            if (Name_Has(name, word)) play("equip_beaker");
+        if (Name_Has(name, "Bones")) play("equip_amulet");
+        if (Name_Has(name, "Map")) play("SFX_Stats_Close");
         break;
     case IC_LOCKPICK:
         play("SFX_Lockpick");
@@ -131,13 +123,13 @@ void Play_Item_Sound(TInventory_State& G, const TItem& item) {
         play(item.Weight < 1.0f ? "SFX_Stats_Close" : "equip_generic");
         break;
     case IC_QUEST:
-        if (Has(name, "Crux")) play("equip_gem"), play("equip_ring");
-        if (Has(name, "Note")) play("SFX_Stats_Close");
-        if (Has(name, "Glass")) play("equip_amulet");
-        if (Has(name, "Gear Widget")) play("widget1");
-        if (Has(name, "Bolt Widget")) play("widget2");
-        if (Has(name, "Bracket Widget")) play("widget3");
-        if (Has(name, "Spring Widget")) play("widget4");
+        if (Name_Has(name, "Crux")) play("equip_gem"), play("equip_ring");
+        if (Name_Has(name, "Note")) play("SFX_Stats_Close");
+        if (Name_Has(name, "Glass")) play("equip_amulet");
+        if (Name_Has(name, "Gear Widget")) play("widget1");
+        if (Name_Has(name, "Bolt Widget")) play("widget2");
+        if (Name_Has(name, "Bracket Widget")) play("widget3");
+        if (Name_Has(name, "Spring Widget")) play("widget4");
         if (name == "Troll Teeth") play("equip_amulet");
         if (name == "Miss Bimbles") play("bimble_meow");
         break;

@@ -1,7 +1,7 @@
 #include "items/forge.hpp"
 
-#include "core/random.hpp"
 #include "core/constants.hpp"
+#include "core/random.hpp"
 #include "core/skill_names.hpp"
 #include "items/damage_types.hpp"
 
@@ -72,10 +72,6 @@ void Material_And_Bonus(TItem& item, TRandom& random, int tier, int rules) {
     if (random.Rand(1, 12 - tier) == 1) item.ApplyBonus(tier, random);
 }
 
-bool Contains(std::string_view text, std::string_view word) {
-    return text.find(word) != std::string_view::npos;
-}
-
 std::string Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -128,9 +124,9 @@ TItem Forge_Weapon(const TMaster_Items& master, TRandom& random, int level, int 
         item.Quantity = stock != 0 ? (10 - item.Rarity) * random.Rand(2, 4) : random.Rand(10, 20) - item.Rarity;
     if (item.Skill_Req == SKILL_WEAPON_THROWN)
         item.Quantity = stock != 0 ? (10 - item.Rarity) * random.Rand(1, 3) : random.Rand(10, 15) - item.Rarity;
-    if (Contains(item.Description, "Demon Oil")) item.Quantity = stock != 0 ? random.Rand(2, 5) : random.Rand(1, 3);
-    if (Contains(item.Description, "Toxic Aura")) item.Quantity = stock != 0 ? random.Rand(2, 4) : random.Rand(1, 3);
-    if (Contains(item.Description, "Charm Cloud")) item.Quantity = stock != 0 ? random.Rand(2, 4) : random.Rand(1, 3);
+    if (Name_Has(item.Description, "Demon Oil")) item.Quantity = stock != 0 ? random.Rand(2, 5) : random.Rand(1, 3);
+    if (Name_Has(item.Description, "Toxic Aura")) item.Quantity = stock != 0 ? random.Rand(2, 4) : random.Rand(1, 3);
+    if (Name_Has(item.Description, "Charm Cloud")) item.Quantity = stock != 0 ? random.Rand(2, 4) : random.Rand(1, 3);
     return item;
 }
 

@@ -126,6 +126,10 @@ std::string_view Bonus_Word(int code) {
     return code >= 1 && code <= BONUS_CODE_COUNT ? Bonus_Words[static_cast<size_t>(code)] : std::string_view{};
 }
 
+bool Name_Has(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
+
 int TItem::Group() const {
     return Category_Group(Item_Category);
 }

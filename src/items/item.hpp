@@ -118,6 +118,8 @@ struct TItem {
 
 // The constant name of a category ("IC_WEAPON"), empty outside 1..29.
 std::string_view Item_Category_Name(int category);
+// Whether an item's name holds the word (material words, kinds, "Fireproof").
+bool Name_Has(std::string_view name, std::string_view word);
 // Group of a category code, 0 outside 1..29.
 int Category_Group(int category);
 // The word an item tooltip prints after a bonus amount; empty for 0, 54..56 and

@@ -1,12 +1,12 @@
 // Wear, prices and classification of an item: the rules merchants, repair,
 // combat and the tooltips share.
 
-#include "core/random.hpp"
-#include "items/item.hpp"
-#include "items/materials.hpp"
 #include "core/constants.hpp"
+#include "core/random.hpp"
 #include "core/skill_names.hpp"
 #include "items/damage_types.hpp"
+#include "items/item.hpp"
+#include "items/materials.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "items/materials.hpp"
 
-#include "core/random.hpp"
-#include "items/item.hpp"
 #include "core/constants.hpp"
+#include "core/random.hpp"
 #include "core/skill_names.hpp"
 #include "items/damage_types.hpp"
+#include "items/item.hpp"
 
 #include <algorithm>
 #include <array>
@@ -53,17 +53,13 @@ constexpr TRows Hide = {{
     {"Ancient Dragon Skin", 2.0f, 20.0f, 1600, 5, 0.0f, 8},
 }};
 
-bool Contains(std::string_view text, std::string_view word) {
-    return text.find(word) != std::string_view::npos;
-}
-
 // The last row, over the given tables in order, whose word the name contains.
 template <size_t N>
 const TMaterial_Row* Last_Word_In(std::string_view name, const std::array<const TRows*, N>& tables) {
     const TMaterial_Row* found = nullptr;
     for (const TRows* rows : tables)
         for (const TMaterial_Row& row : *rows)
-            if (Contains(name, row.Word)) found = &row;
+            if (Name_Has(name, row.Word)) found = &row;
     return found;
 }
 
@@ -91,7 +87,7 @@ const TMaterial_Row* Material_Row(int material_type, int tier) {
 std::string_view Find_Material_Word(std::string_view text) {
     for (const TRows* rows : {&Wood, &Metal, &Hide})
         for (const TMaterial_Row& row : *rows)
-            if (Contains(text, row.Word)) return row.Word;
+            if (Name_Has(text, row.Word)) return row.Word;
     return {};
 }
 
@@ -106,7 +102,7 @@ int TItem::Apply_Material(int level, int rules, TRandom& random) {
     Weight = Weight * row->Weight;
     Value = static_cast<int>(static_cast<float>(Value) * row->Value);
     CondMax = row->Condition;
-    if (Contains(Description, "Jerkin") && tier > 4) Icon = 31;
+    if (Name_Has(Description, "Jerkin") && tier > 4) Icon = 31;
     if (Item_Category == IC_WEAPON)
         Base_Damage += row->Bonus;
     else

@@ -12,10 +12,6 @@ namespace {
 constexpr int Sparkle_Effect = 19; // the screen effect a sparkle starts with
 constexpr int Sparkle_Step = 9, Sparkle_End = 181;
 
-bool Has(const std::string& text, const char* word) {
-    return text.find(word) != std::string::npos;
-}
-
 bool Framed(int category) {
     return category >= IC_WEAPON && category <= IC_BOOTS;
 }
@@ -60,7 +56,7 @@ TIcon_Tint Icon_Tint(const TItem& item) {
                      {"Dragon Skin", {190, 255, 210}}};
     TIcon_Tint tint{255, 255, 255};
     for (const auto& m : materials)
-        if (Has(item.Description, m.Word)) tint = m.Tint;
+        if (Name_Has(item.Description, m.Word)) tint = m.Tint;
     return tint;
 }
 
@@ -94,7 +90,7 @@ void DrawIcon(TRender_State& G, TItem& item, int x, int y) {
     if (Framed(item.Item_Category))
         if (platform::Image* frame = Picture(G, "icon_frame.png")) C.Draw_Image(*frame, fx, fy);
     if (item.Combinable != 0) Draw_Count(G, item, x, y);
-    if (Has(item.Description, "Fireproof") || Has(item.Description, "Dragon"))
+    if (Name_Has(item.Description, "Fireproof") || Name_Has(item.Description, "Dragon"))
         if (platform::Image* flame = Picture(G, "fireproof_flame.png")) C.Draw_Image(*flame, fx + 15, fy + 6);
     static const char* const glows[4] = {nullptr, "magglow.png", "magglow2.png", "magglow3.png"};
     if (glow > 0)

@@ -56,7 +56,7 @@ void Outline(platform::Canvas& C, int x, int y, int w, int h, int red, int green
 bool Lacks_Skill(const TEntity& P, const TItem& item) {
     const int skill = item.Skill_Req;
     if (skill <= 0 || skill >= int(P.NET_SKILL.size())) return false;
-    return P.NET_SKILL[size_t(skill)] < item.Skill_Level_Req();
+    return P.Net_Skill(skill) < item.Skill_Level_Req();
 }
 
 void Draw_Backpack_Grid(platform::Canvas& C, int x, int y) {

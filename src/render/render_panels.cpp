@@ -138,7 +138,7 @@ void Draw_Menu_Bar(TFrame& F) {
 void Draw_Torch_And_Level(TFrame& F) {
     TRender_State& G = F.G;
     platform::Canvas& C = F.C;
-    if (Bit_Test(G.Player->Light, 1))
+    if (Bit_Test(G.Player->Light, LIGHT_TORCH))
         if (platform::Image* flame = Picture(G, "torch_flame3.png")) {
             C.Set_Blend(platform::Blend_Mode::Additive);
             C.Set_Scale(1.75f, 1.5f);

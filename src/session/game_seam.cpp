@@ -71,10 +71,6 @@ int TGame_Seam::Quantity_Dialog(const std::string& name, int max, int price, int
     return ::Quantity_Dialog(G, name, max, price, mode);
 }
 
-namespace {
-constexpr int LIGHT_TORCH = 1;
-}
-
 void TGame_Seam::TorchOn() {
     ::Play_Sound(G, "SFX_TorchOn");
     G.Player->Light = Bit_Set(G.Player->Light, LIGHT_TORCH);

@@ -69,7 +69,7 @@ TItem* At(const TWorn& worn, int k) {
 }
 
 int Skill_Of(const TEntity& E, int s) {
-    return s >= 1 && s <= 26 ? E.NET_SKILL[size_t(s)] : 0;
+    return E.Net_Skill(s);
 }
 
 int Weapon_Marks(int rank) {
@@ -340,7 +340,7 @@ void Armour_And_Load(TEntity& E, const TWorn& worn, int armour, const TStats_Inp
     const TItem* w = At(worn, SLOT_WEAPON);
     if (in.Combat_Mode == 3 && w) {
         const std::string& name = w->Description;
-        if (name.find("Demon Oil") != std::string::npos || name.find("Flask") != std::string::npos)
+        if (Name_Has(name, "Demon Oil") || Name_Has(name, "Flask"))
             Warn_Once(in, WARNED_PARRY,
                       "You are in Parry Mode, but you cannot parry with this weapon. You will receive no defense "
                       "bonus from it.");

@@ -281,7 +281,7 @@ void Cycle_Combat_Mode(TUi_State& G) {
             G.Seam().Deny_Sound();
         } else {
             const int req = weapon->Skill_Req;
-            const int skill = req >= 0 && req < int(P.NET_SKILL.size()) ? P.NET_SKILL[size_t(req)] : 0;
+            const int skill = P.Net_Skill(req);
             if (skill > 0)
                 Add_Message(
                     G, "You are now in PARRY mode. (+" + std::to_string(skill) + " Armor Rating, Cannot Attack)", 6);
