@@ -82,6 +82,15 @@ void TSeam::Trauma_Player(int) {}
 void TSeam::TorchOn() {}
 void TSeam::TorchOff() {}
 void TSeam::Learn_Everything() {}
+void TSeam::Flask_Burst(int, int, int) {}
+void TSeam::Blast(int, int) {}
+void TSeam::Damage_Object(TTInfo&, int, int) {}
+bool TSeam::Launch_Projectile(int, int, const std::string&, TEntity&) {
+    return false;
+}
+void TSeam::Trigger_Combat_Music() {}
+void TSeam::Challenge_Event(int) {}
+void TSeam::Heartbeat(float, float) {}
 int TSeam::Attack_INIT(TEntity&) {
     Not_Available("Fighting");
     return 0;

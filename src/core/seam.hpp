@@ -66,6 +66,10 @@ class TSeam {
     virtual void Spring_Trap(const std::shared_ptr<TTInfo>& object, TEntity& victim);
     virtual void Open_Door(int tile);
     virtual void Catch_Disease(int disease);
+    // Explosions and harm to map objects.
+    virtual void Flask_Burst(int tile, int kind, int strength);
+    virtual void Blast(int tile, int power);
+    virtual void Damage_Object(TTInfo& object, int amount, int damage_type);
     virtual void Chart_Area();
     virtual void Tile_Seed(int tile);
 
@@ -88,6 +92,18 @@ class TSeam {
     virtual void TorchOn();
     virtual void TorchOff();
     virtual void Learn_Everything();
+
+    // --- fighting
+    // A missile of the named picture flies from one tile to another for the
+    // owner's running attack and sets its ActionStage to 10 when it lands.
+    // False when nothing flies (no missiles yet, one tile, off the screen):
+    // the attack then lands at once.
+    virtual bool Launch_Projectile(int from, int to, const std::string& image, TEntity& owner);
+    virtual void Trigger_Combat_Music();
+    // An event the challenges listen to (a blow landed, a kill, ...).
+    virtual void Challenge_Event(int n);
+    // The heartbeat loop at this volume (0 to 1) and rate; volume 0 stops it.
+    virtual void Heartbeat(float volume, float rate);
 
     // --- actions on the map
     virtual int Attack_INIT(TEntity& target);

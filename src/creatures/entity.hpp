@@ -34,10 +34,23 @@ enum TAction : int {
     ACTION_SWAP = 16,
 };
 
-// Conditions the turn and movement rules look at (Effect and Effect_Level indexes).
+// Conditions (Effect and Effect_Level indexes).
+constexpr int EFFECT_CHAMELEON = 1;
+constexpr int EFFECT_CHARMED = 2; // the player: protection from curses
 constexpr int EFFECT_ENTANGLED = 3;
 constexpr int EFFECT_PARALYZED = 4;
+constexpr int EFFECT_POISONED = 5;
+constexpr int EFFECT_SCARED = 6;
 constexpr int EFFECT_STUNNED = 7;
+constexpr int EFFECT_TRIPPED = 8; // off-balance
+constexpr int EFFECT_DENSENIM = 9;
+constexpr int EFFECT_ENCHANT = 10;
+constexpr int EFFECT_CATEYES = 11;
+constexpr int EFFECT_HASTE = 14;
+constexpr int EFFECT_INVISIBLE = 16;
+constexpr int EFFECT_ENKINDLE = 22;
+constexpr int EFFECT_PREDATOR = 24;
+constexpr int EFFECT_BLIND = 28;
 constexpr int EFFECT_COUNT = 30;
 
 // Entity FLAG bits with a meaning for movement and the creature table.
@@ -47,6 +60,12 @@ constexpr int EFLAG_OPENS_DOORS = 19;     // creature: opens unlocked doors in i
 constexpr int EFLAG_IGNORES_TERRAIN = 20; // creature: crosses water and impassable floors, never splashes
 constexpr int EFLAG_HEARD_PLAYER = 21;    // creature: heard the player this turn
 constexpr int EFLAG_GOING_HOME = 22;      // creature: walking back home
+
+// The player's FLAG bits the fighting rules set and read.
+constexpr int PFLAG_CONCUSSION = 3;
+constexpr int PFLAG_HIDDEN = 18;           // hidden in shadow
+constexpr int PFLAG_ATTACKING_OBJECT = 29; // the running attack is aimed at a map object
+constexpr int PFLAG_AGGRESSION = 30;       // attacked a peaceful being this round
 
 // Light bit of a burning torch in the player's hand.
 constexpr int LIGHT_TORCH = 1;
@@ -61,7 +80,9 @@ constexpr int MOBILITY_FOLLOWS = 3; // follows the player
 constexpr int CREATURE_KIND_MIN = 1;
 constexpr int CREATURE_KIND_MAX = 199;
 
-struct TEntity {
+// Entities are shared: a creature that leaves the map's list lives on while
+// a target, a missile or a running loop still holds it.
+struct TEntity : std::enable_shared_from_this<TEntity> {
     // --- identity and character
     int ID = 0; // creature kind (the player's is 0)
     std::string Name;
@@ -171,9 +192,9 @@ struct TEntity {
 
     // --- life cycle
     // A fresh entity: numbers 0, strings empty, no references, RoundsPerTurn 1.
-    static TEntity New() { return TEntity{}; }
+    static TEntity New() { return TEntity(); }
     // Lets go of the entity's strings, arrays and references.
-    void Delete() { *this = TEntity{}; }
+    void Delete() { *this = TEntity(); }
 
     // --- small helpers
     // The net skill s (1 to 26); 0 for a number outside the table (from data).

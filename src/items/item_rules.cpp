@@ -94,7 +94,7 @@ int TItem::Get_Damage_Type() const {
     }
     if (Description == "Demon Oil I" || Description == "Demon Oil II" || Description == "Demon Oil III")
         return DAMAGE_BLAST;
-    if (Description == "Plasma Wand") return DAMAGE_ALWAYS_HITS;
+    if (Description == "Plasma Wand") return DAMAGE_PLASMA;
     return Skill_Req == 0 ? DAMAGE_BLUDGEON : 0;
 }
 

@@ -33,6 +33,7 @@ struct Archive {
     std::string Password;
     Pkware_Keys Keys; // after the password
     zip_t* Zip = nullptr;
+    uint64_t File_Size = 0; // of the archive on disk, once open
 };
 
 struct Locator {
@@ -127,21 +128,21 @@ bool Open_Archive(Archive& a, const std::string& name, std::string* error) {
     }
     zip_error_fini(&ze);
     a.Zip = z;
+    a.File_Size = fs::file_size(a.Path, ec);
+    if (ec) a.File_Size = 0;
     return true;
 }
 
-// A member in the traditional encryption, stored or deflated, read raw and
-// decrypted with the table-driven cipher. Nothing when the member is of
-// another kind or does not come out whole: libzip then reads it and says why.
 // A member in the traditional encryption, stored or deflated, read raw, to
 // be decrypted with the table-driven cipher. Nothing when the member is of
-// another kind: libzip then reads it.
+// another kind or its recorded packed size cannot be true (larger than the
+// archive itself): libzip then reads it and says why.
 std::optional<Packed_Member> Read_Member_Raw(Archive& a, zip_uint64_t index, const zip_stat_t& st) {
     constexpr zip_uint64_t need =
         ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
     if ((st.valid & need) != need || st.encryption_method != ZIP_EM_TRAD_PKWARE) return std::nullopt;
     if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) return std::nullopt;
-    if (st.comp_size > Max_Read_Size + 12) return std::nullopt;
+    if (st.comp_size > Max_Read_Size + 12 || st.comp_size > a.File_Size) return std::nullopt;
     zip_file_t* f = zip_fopen_index(a.Zip, index, ZIP_FL_ENCRYPTED);
     if (!f) {
         zip_error_clear(a.Zip);

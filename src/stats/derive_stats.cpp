@@ -4,6 +4,7 @@
 #include "core/messages.hpp"
 #include "core/seam.hpp"
 #include "core/state.hpp"
+#include "creatures/feats.hpp"
 #include "inventory/belongings.hpp"
 #include "stats/stats.hpp"
 
@@ -388,19 +389,9 @@ int Shield_Penalty(const TEntity& E, const TWorn& worn) {
 }
 
 void ResetSkillFeat(TEntity& E) {
-    struct TFeat {
-        int Skill, Ready_Bit;
-        int TEntity::*Counter;
-    };
-    static const TFeat feats[] = {
-        {UNARMED, 22, &TEntity::SFT_FURY},    {BLUDGEONING, 20, &TEntity::SFT_BLOW},
-        {CLEAVING, 21, &TEntity::SFT_CLEAVE}, {BOW, 23, &TEntity::SFT_FOCUS},
-        {SWORDS, 24, &TEntity::SFT_RIPOSTE},  {PIERCING, 26, &TEntity::SFT_DSTRIKE},
-        {THROWN, 25, &TEntity::SFT_VOLLEY},
-    };
-    for (const TFeat& f : feats) {
+    for (const TSkill_Feat& f : Skill_Feats) {
         const int rank = E.NET_SKILL[size_t(f.Skill)];
-        int& counter = E.*f.Counter;
+        int& counter = E.*f.Countdown;
         if (rank > 9 && !E.Has_Flag(f.Ready_Bit) && counter <= 0) counter = std::max(85 - 2 * rank, 5);
     }
 }
