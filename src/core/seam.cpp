@@ -91,14 +91,6 @@ bool TSeam::Launch_Projectile(int, int, const std::string&, TEntity&) {
 void TSeam::Trigger_Combat_Music() {}
 void TSeam::Challenge_Event(int) {}
 void TSeam::Heartbeat(float, float) {}
-int TSeam::Attack_INIT(TEntity&) {
-    Not_Available("Fighting");
-    return 0;
-}
-int TSeam::Bash_INIT() {
-    Not_Available("Fighting");
-    return 0;
-}
 int TSeam::Use_Object(int) {
     Not_Available("Using objects");
     return 0;

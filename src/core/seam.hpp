@@ -106,8 +106,6 @@ class TSeam {
     virtual void Heartbeat(float volume, float rate);
 
     // --- actions on the map
-    virtual int Attack_INIT(TEntity& target);
-    virtual int Bash_INIT();
     virtual int Use_Object(int tile);
     virtual int Place_Object(int kind, int tile);
     virtual int Start_Conversation(TEntity& who);

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Combat modes (TSystem.CombatMode).
+constexpr int COMBAT_NORMAL = 0, COMBAT_POWER = 1, COMBAT_FINESSE = 2, COMBAT_PARRY = 3;
+
 struct TSystem {
     // --- paths and language
     std::string SavePath; // ends with "/"

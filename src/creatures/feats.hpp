@@ -38,9 +38,13 @@ inline const TSkill_Feat& Feat_Of_Skill(int skill) {
     return Skill_Feats[2];
 }
 
-// Once a world turn: every countdown goes down by one, and one that reaches
-// exactly 0 makes its feat ready (countdowns run on below 0 otherwise).
-inline void Count_Down_Feats(TEntity& E) {
-    for (const TSkill_Feat& f : Skill_Feats)
-        if (--(E.*f.Countdown) == 0) E.Set_Flag(f.Ready_Bit);
+// Once a world turn (n turns at once): every countdown goes down by one a
+// turn, and one that passes exactly 0 makes its feat ready (countdowns run on
+// below 0 otherwise, but not without end).
+inline void Count_Down_Feats(TEntity& E, int n = 1) {
+    for (const TSkill_Feat& f : Skill_Feats) {
+        int& c = E.*f.Countdown;
+        if (c > 0 && c <= n) E.Set_Flag(f.Ready_Bit);
+        c = c - n < -100000 ? -100000 : c - n;
+    }
 }

@@ -84,7 +84,6 @@ struct TRender_State : TPointer_State {
     // the hit shake and the menu-bar flashes it shows.
     int Hover_Object_X = 0, Hover_Object_Y = 0; // drawing position of the Bash_Tile object
     int Hover_Object_Layer = 0;                 // 1 object layer, 2 wall or decal layer
-    std::array<int, 2> Hit_Marker{};            // tile of the map object hit last, 60 Hz tick of the hit
     TRender_View View;
     // Draws the screen behind a modal window (message boxes): the game screen,
     // or the menu that owns the display. Set by whoever owns the display.

@@ -1,5 +1,6 @@
 #include "session/game_loop.hpp"
 
+#include "combat/actions.hpp"
 #include "core/messages.hpp"
 #include "creatures/movement.hpp"
 #include "platform/canvas.hpp"
@@ -24,9 +25,10 @@ void Game_Frame(TGame& G) {
     // 3. The creatures' phase, when it is theirs; it ends in this frame.
     if (S.STAGE == 2) Creature_Phase(G);
     // 4. Timed actions: creatures' steps slide on and idle creatures breathe;
-    // the view glides the player's step.
+    // the view glides the player's step; attacks, flinches and deaths play on.
     Update_Creature_Movement(G);
     Player_Walk_Frame(G);
+    Update_Actions(G);
     // 5. The pointer, what it is over, and the inventory slot under it.
     G.Pointer.UpdatePointer(G);
     Update_Hovered_Slot(G);

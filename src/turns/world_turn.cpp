@@ -1,6 +1,7 @@
 #include "turns/world_turn.hpp"
 
 #include "creatures/creatures_state.hpp"
+#include "creatures/feats.hpp"
 
 void World_Turn(TCreatures_State& G, int n) {
     if (n < 1) n = 1;
@@ -10,4 +11,6 @@ void World_Turn(TCreatures_State& G, int n) {
     S.Cycle = S.TGTurns % 1440;
     if (S.Cycle == 0) S.TGDays += 1;
     S.DayPhase = float(S.Cycle / 4);
+    // The skill feats' countdowns, once a turn.
+    Count_Down_Feats(*G.Player, n);
 }

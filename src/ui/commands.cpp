@@ -2,6 +2,7 @@
 
 #include "ui/commands.hpp"
 
+#include "combat/attack.hpp"
 #include "core/messages.hpp"
 #include "inventory/belongings.hpp"
 #include "platform/input.hpp"
@@ -102,11 +103,11 @@ void Force_Attack(TUi_State& G, const std::shared_ptr<TEntity>& creature) {
     const int angle = G.Pointer.Angle;
     if (angle >= 1 && angle <= 8) P.Face(P.AreaTile[size_t(angle)]);
     if (creature) {
-        G.Seam().Attack_INIT(*creature);
+        Attack_INIT(G, *creature);
         P.Face(creature->Tile);
     }
     if (G.Bash_Tile != 0) {
-        G.Seam().Bash_INIT();
+        Bash_INIT(G, G.Bash_Tile, G.Pointer.Tile);
         P.Face(G.Bash_Tile);
     }
     if (creature || G.Bash_Tile != 0) return;
@@ -114,7 +115,7 @@ void Force_Attack(TUi_State& G, const std::shared_ptr<TEntity>& creature) {
     if (const TItem* weapon = G.Player_Inventory.Filled(SLOT_WEAPON)) {
         for (const char* word : {"Demon Oil", "Toxic Aura", "Charm Cloud"})
             if (weapon->Description.find(word) != std::string::npos) {
-                G.Seam().Bash_INIT();
+                Bash_INIT(G, G.Bash_Tile, G.Pointer.Tile);
                 break;
             }
     }
@@ -140,7 +141,7 @@ void Click_On_Map(TUi_State& G, const std::shared_ptr<TEntity>& creature) {
     if (G.Bash_Tile > 0) G.Seam().Use_Object(G.Bash_Tile);
     if (!creature) return;
     if (creature->Alignment == 0 || creature->Alignment == 2)
-        G.Seam().Attack_INIT(*creature);
+        Attack_INIT(G, *creature);
     else
         Talk_To(G, *creature);
 }

@@ -17,9 +17,6 @@ constexpr int ZONE_MAP = 1, ZONE_LOG_UP = 2, ZONE_LOG_DOWN = 3, ZONE_BACKPACK = 
 // GUI_Mode bits set and cleared here.
 constexpr int GUI_OPTIONS = 2, GUI_AUTOMAP_TARGET = 8;
 
-// Combat modes.
-constexpr int COMBAT_NORMAL = 0, COMBAT_POWER = 1, COMBAT_FINESSE = 2, COMBAT_PARRY = 3;
-
 // The inventory slot under the pointer this frame (Hovered_Slot); after the
 // pointer is updated.
 void Update_Hovered_Slot(TUi_State& G);

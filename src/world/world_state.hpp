@@ -8,6 +8,7 @@
 #include "world/map_object.hpp"
 #include "world/tiles.hpp"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct TWorld {
     // The automap: the charted part of the map, one pixel a tile; kept with
     // the map in the cache.
     std::unique_ptr<platform::Pixmap> Automap_Pixmap;
+    // The map object hit last (its tile, 0 for none) and the 60 Hz tick of
+    // the hit: the object shakes for two ticks.
+    std::array<int, 2> Hit_Marker{};
 };
 
 struct TWorld_State : TItems_State, TWorld {

@@ -6,6 +6,8 @@
 #include "combat/actions.hpp"
 #include "combat/attack.hpp"
 #include "combat/trauma.hpp"
+#include "core/skill_names.hpp"
+#include "items/damage_types.hpp"
 #include "stats/stats.hpp"
 #include "support/headless.hpp"
 
@@ -20,6 +22,7 @@ struct TCombat_Seam : TSeam {
     std::vector<std::string> Visuals; // "name@tile:variant"
     std::vector<std::string> Scripts; // "script@tile:slot:mode"
     std::vector<int> Challenges;
+    std::vector<std::string> Blasts; // "burst tile:kind:strength", "blast tile:power"
     int Denied = 0, Rounds = 0, Torch_Offs = 0, Combat_Music = 0;
     float Heart_Volume = -1, Heart_Rate = -1;
     int Xp = 0;
@@ -39,6 +42,12 @@ struct TCombat_Seam : TSeam {
         return 1;
     }
     void Challenge_Event(int n) override { Challenges.push_back(n); }
+    void Flask_Burst(int tile, int kind, int strength) override {
+        Blasts.push_back("burst " + std::to_string(tile) + ":" + std::to_string(kind) + ":" + std::to_string(strength));
+    }
+    void Blast(int tile, int power) override {
+        Blasts.push_back("blast " + std::to_string(tile) + ":" + std::to_string(power));
+    }
     void Trigger_Combat_Music() override { ++Combat_Music; }
     void Heartbeat(float volume, float rate) override {
         Heart_Volume = volume;
@@ -70,7 +79,10 @@ struct TCombat_Game : THeadless<TInventory_State> {
     TCombat_Game() {
         G.Player_Inventory.Init();
         // An open floor everywhere: nothing blocks sight or steps.
-        for (TTile& t : G.Map_Tiles) t.Base = 1;
+        for (TTile& t : G.Map_Tiles) {
+            t.Base = 1;
+            t.LUM = 255;
+        }
         P.Name = "Brannoc";
         P.ATTRIBUTE = {0, 14, 12, 14, 10, 10, 10, 10, 10};
         P.SKILL[20] = 5;
@@ -82,7 +94,7 @@ struct TCombat_Game : THeadless<TInventory_State> {
     }
 
     // A creature on a tile, added to the map's list.
-    std::shared_ptr<TEntity> Creature(int tile, const std::string& name = "a wolf", int hp = 20) {
+    std::shared_ptr<TEntity> Creature(int tile, const std::string& name = "wolf", int hp = 20) {
         auto e = std::make_shared<TEntity>();
         e->ID = 5;
         e->Name = name;
@@ -111,6 +123,10 @@ struct TCombat_Game : THeadless<TInventory_State> {
         for (const auto& l : G.Message_List.Lines)
             if (l.TextLine.find(text) != std::string::npos) return true;
         return false;
+    }
+    // One blow with the attacker's own damage type (the hero: bludgeoning).
+    void Resolve(TEntity& attacker, TEntity& defender) {
+        Resolve_Attack(G, attacker, defender, &attacker == &P ? DAMAGE_BLUDGEON : attacker.Attack_Damage_Type);
     }
     // Plays n frames of the timed actions, one 60 Hz tick each.
     void Frames(int n) {

@@ -54,14 +54,36 @@ TEST(CommandsClick, AClickOnAHostileCreatureDoesNotWalkOrTalk) {
     TCommand_Game m;
     auto wolf = m.Creature(Tile_Index(52, 100));
     wolf->Alignment = 0;
+    wolf->Name = "wolf";
     wolf->Dist_To_Player = 500;
+    m.P.Range = 70; // bare hands
     m.Mouse(352 + 128, 304);
     m.Frame();
     EXPECT_EQ(m.G.Pointer.Style, STYLE_ATTACK);
     m.Button(1, true);
     m.Frame();
-    EXPECT_TRUE(m.Said("Fighting is not available yet.")) << "an attack, which waits for combat, says so";
+    EXPECT_TRUE(m.Said("You see a wolf that isn't aware of your presence. It is currently out of your attack range."))
+        << "two tiles away is beyond a bare hand's reach";
     EXPECT_EQ(m.P.Action, ACTION_IDLE);
     m.Frame();
     EXPECT_EQ(m.P.Action, ACTION_WALK) << "held, the button walks toward the pointer";
+}
+
+TEST(CommandsClick, AClickOnAHostileCreatureBesideTheHeroStrikesIt) {
+    TCommand_Game m;
+    auto wolf = m.Creature(Tile_Index(51, 100));
+    wolf->Alignment = 0;
+    wolf->MAX_HP = wolf->Current_HP = 100;
+    m.P.Range = 70;
+    m.Mouse(352 + 64, 304);
+    m.Frame();
+    m.Button(1, true);
+    m.Frame();
+    EXPECT_EQ(m.P.Action, ACTION_MELEE);
+    EXPECT_EQ(m.P.Target_Entity.lock(), wolf);
+    m.Button(1, false);
+    for (int i = 0; i < 45; ++i) m.Frame();
+    EXPECT_EQ(m.P.Action, ACTION_IDLE) << "the swing is over and the round ended";
+    EXPECT_TRUE(m.Said("     >>> HIT! <<<") || m.Said("     MISS...") ||
+                m.Said("     Your weapon has made contact, but glanced off without causing damage!"));
 }
