@@ -1,6 +1,9 @@
 #include "creatures/creatures_state.hpp"
+#include "creatures/feats.hpp"
 #include "support/headless.hpp"
+#include "turns/behaviour.hpp"
 #include "turns/turns.hpp"
+#include "turns/world_turn.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +106,28 @@ TEST(PassTurn, PacedAtTenTicksAndAllowedWhileParalysed) {
     EXPECT_GE(passes, 5);
     for (const auto& line : t.G.Message_List.Lines)
         EXPECT_NE(line.TextLine, "You decide to stand passively for a moment...") << "not reported while paralysed";
+}
+
+TEST(Turns, ARiposteStanceLastsTwoCreaturePhases) {
+    THeadless<TCreatures_State> t;
+    TEntity& P = *t.G.Player;
+    P.SkillFeat = FEAT_RIPOSTE;
+    P.Set_Flag(FEAT_BIT_RIPOSTE);
+    t.G.Game_System.STAGE = 2;
+    Creature_Phase(t.G);
+    EXPECT_FALSE(P.Has_Flag(FEAT_BIT_RIPOSTE)) << "the first phase spends the feat";
+    EXPECT_EQ(P.SkillFeat, FEAT_RIPOSTE) << "but the stance still parries";
+    t.G.Game_System.STAGE = 2;
+    Creature_Phase(t.G);
+    EXPECT_EQ(P.SkillFeat, 0);
+}
+
+TEST(Turns, FeatCountdownsRunWithTheTurns) {
+    THeadless<TCreatures_State> t;
+    TEntity& P = *t.G.Player;
+    P.SFT_BLOW = 3;
+    World_Turn(t.G, 2);
+    EXPECT_FALSE(P.Has_Flag(FEAT_BIT_BLOW));
+    World_Turn(t.G, 500); // a long wait passes the mark in one go
+    EXPECT_TRUE(P.Has_Flag(FEAT_BIT_BLOW));
 }
