@@ -109,7 +109,7 @@ TEST(PassTurn, PacedAtTenTicksAndAllowedWhileParalysed) {
 }
 
 TEST(Turns, ARiposteStanceLastsTwoCreaturePhases) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TEntity& P = *t.G.Player;
     P.SkillFeat = FEAT_RIPOSTE;
     P.Set_Flag(FEAT_BIT_RIPOSTE);
