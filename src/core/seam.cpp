@@ -134,12 +134,6 @@ int TSeam::Weather_Event() {
     return 0;
 }
 void TSeam::Weather_Next_Event(int) {}
-std::string TSeam::Effect_Text(int) {
-    return {};
-}
-std::string TSeam::Condition_Text(int) {
-    return {};
-}
 std::string TSeam::Lock_Text(int level) {
     return std::to_string(level);
 }

@@ -124,8 +124,6 @@ class TSeam {
     virtual void Weather_Next_Event(int turn);
 
     // --- texts of other features
-    virtual std::string Effect_Text(int effect);
-    virtual std::string Condition_Text(int bit);
     virtual std::string Lock_Text(int level);
     virtual std::string Trap_Name(int kind);
     virtual std::string Quick_Travel_Name(int destination);

@@ -1,6 +1,7 @@
 // The menu bar under the map, the automap, the equipment window's buttons and
 // the status icons.
 
+#include "combat/condition_texts.hpp"
 #include "core/messages.hpp"
 #include "inventory/belongings.hpp"
 #include "render/log_view.hpp"
@@ -148,7 +149,7 @@ void Status_Icon_Help(TUi_State& G, int n) {
     for (int i = 1; i <= EFFECT_COUNT; ++i) {
         if (P.Effect[size_t(i)] <= 0) continue;
         if (icon++ != n) continue;
-        const std::string text = G.Seam().Effect_Text(i);
+        const std::string text = Effect_Text(i);
         if (text.empty()) return;
         // Poison is counted every eighth turn.
         const int left = i == 5 ? P.Effect[5] * 8 - (G.Game_System.TGTurns % 8) : P.Effect[size_t(i)];
@@ -158,7 +159,7 @@ void Status_Icon_Help(TUi_State& G, int n) {
     for (int b = 1; b <= 26; ++b) {
         if (!P.Has_Flag(b)) continue;
         if (icon++ != n) continue;
-        const std::string text = G.Seam().Condition_Text(b);
+        const std::string text = Condition_Text(b);
         if (!text.empty()) Add_Message(G, text, b >= 18 ? 3 : 1);
         return;
     }
