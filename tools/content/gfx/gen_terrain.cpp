@@ -102,6 +102,21 @@ bool Gen_Decal(const Gen_Args& a, Image& out, std::string& error) {
             }
         return true;
     }
+    if (kind == "soot") {
+        // Burnt ground: a dark wash with the floors' repeating noise, so that
+        // neighbouring tiles of it meet without a seam (the ground of a blast).
+        uint32_t seed = uint32_t(a.Num("seed", 1)) * 977u + 13u;
+        for (int y = 0; y < a.Height; ++y)
+            for (int x = 0; x < a.Width; ++x) {
+                if (!In_Diamond(x, y)) continue;
+                float n = Tile_Noise(x, y, 3, seed), m = Tile_Noise(x, y, 7, seed + 3, 3);
+                Rgba c = Mix(Hex(0x0e0c0a), Hex(0x3a3028), m);
+                c.A = std::clamp(0.55f + 0.4f * n, 0.0f, 0.92f);
+                out.Blend(x, y, c);
+                if (Hash01(x, y, seed) > 0.985f && m > 0.5f) out.Blend(x, y, Hex(0xff7028, 0.55f));
+            }
+        return true;
+    }
     if (kind == "scorch" || kind == "ash" || kind == "blastmark") {
         float r = (kind == "blastmark" ? 28.0f : kind == "ash" ? 16.0f : 22.0f) * size;
         for (int y = 0; y < a.Height; ++y)

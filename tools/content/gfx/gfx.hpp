@@ -84,6 +84,7 @@ void Register_Screen_Generators();
 void Register_Pointer_Generators();
 void Register_Window_Generators();
 void Register_Editor_Generators();
+void Register_Beast_Generators();
 
 // Statements other than sheets.
 bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& words, std::string& error);
