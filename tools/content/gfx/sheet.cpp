@@ -237,11 +237,12 @@ bool Render_Layer(Gfx_Context& ctx, const Sheet& sh, int number, const Layer& la
         }
         Gen_Args args;
         args.Name = w[1];
-        args.Number = number;
         args.Width = sh.Cw;
         args.Height = sh.Ch;
         args.Params = Parse_Options(w, 2);
         for (const auto& [k, v] : layer.Opt) args.Params.emplace(k, v);
+        // "as=N" draws the generator's cell N (a floor's own texture, for its transitions).
+        args.Number = args.Params.count("as") ? int(Option_Float(args.Params, "as", 0)) : number;
         args.Ctx = &ctx;
         Image piece;
         if (!(*g)(args, piece, error)) {
@@ -312,8 +313,8 @@ void Fill_Diamond(Image& cell) {
 }
 
 // "fade=D": the layer shows fully at the tile's side or corner toward
-// direction D (1 north, clockwise to 8 north-west) and fades out past the
-// middle, with a frayed edge. Drawn over a floor next to a tile of the layer's
+// direction D (1 north, clockwise to 8 north-west), about half in the middle,
+// and fades out before the far side, with a frayed edge. Drawn over a floor next to a tile of the layer's
 // own floor, it lets that floor run into this one: a transition between kinds.
 void Fade_Toward(Image& img, int dir, uint32_t seed) {
     static const float vx[8] = {0, 1, 1, 1, 0, -1, -1, -1}, vy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
@@ -325,7 +326,7 @@ void Fade_Toward(Image& img, int dir, uint32_t seed) {
             // Reaches 1 on the tile's edge (or corner) toward the direction.
             float s = d % 2 ? (px * vx[d] + py * vy[d]) : (d == 0 || d == 4 ? py * vy[d] : px * vx[d]);
             s += (Fbm(x * 0.18f, y * 0.36f, seed, 3) - 0.5f) * 0.55f;
-            float t = std::clamp((s + 0.05f) / 0.8f, 0.0f, 1.0f);
+            float t = std::clamp((s + 0.55f) / 1.3f, 0.0f, 1.0f);
             uint8_t* p = img.At(x, y);
             p[3] = uint8_t(p[3] * t * t * (3 - 2 * t));
         }
@@ -344,7 +345,9 @@ bool Write_Sheet(Gfx_Context& ctx, const Sheet& sh, std::string& error) {
     for (const auto& [idx, layers] : sh.Cells) {
         Image cell(sh.Cw, sh.Ch);
         for (const Layer& l : layers) {
-            bool fade = l.Opt.count("fade") > 0;
+            // A generator's options stand among its source words.
+            Options opt = l.Source[0] == "gen" ? Parse_Options(l.Source, 2) : l.Opt;
+            bool fade = opt.count("fade") > 0;
             Image part;
             if (fade) part = Image(sh.Cw, sh.Ch);
             if (!Render_Layer(ctx, sh, idx + sh.First, l, fade ? part : cell, done, error)) {
@@ -354,7 +357,10 @@ bool Write_Sheet(Gfx_Context& ctx, const Sheet& sh, std::string& error) {
             if (!fade) continue;
             // A floor tile under the fade fills its diamond first, as on a floor sheet.
             if (l.Source[0] == "tile" && sh.Cw == 64 && sh.Ch == 32) Fill_Diamond(part);
-            Fade_Toward(part, int(Option_Float(l.Opt, "fade", 1)), uint32_t(idx + sh.First) * 7919u);
+            // "fade=each": cells N..N+7 of a range fade in from directions 1..8 (N - 1 a multiple of 8).
+            int number = idx + sh.First;
+            int dir = opt.at("fade") == "each" ? (number - 1) % 8 + 1 : int(Option_Float(opt, "fade", 1));
+            Fade_Toward(part, dir, uint32_t(number) * 7919u);
             Draw_Over(cell, part, 0, 0);
         }
         if (sh.Diamond && sh.Cw == 64 && sh.Ch == 32) Fill_Diamond(cell);
