@@ -289,7 +289,7 @@ void Contact_Shadow(Image& out, const Model& m, const Scene& s, const Placement&
                             break;
                         }
                 }
-            if (hits) sh.Set(x, y, Hex(0x000000, 0.38f * hits / 4.0f));
+            if (hits) sh.Set(x, y, Hex(0x000000, s.Shadow * hits / 4.0f));
         }
     shade::Blur(sh, 1, 2);
     Draw_Over(out, sh, 0, 0);

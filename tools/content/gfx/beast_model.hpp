@@ -71,6 +71,7 @@ struct Scene {
     float Size = 1;
     float Ground_X = 32, Ground_Y = 48; // where the origin lands in the picture
     float Fur = 0.1f;
+    float Shadow = 0.38f; // the contact shadow's darkness (fliers cast a firmer one)
     uint32_t Seed = 7;
 };
 

@@ -267,7 +267,7 @@ Model Quadruped(const Build& b, const Pose& p) {
 Model Bat(const Pose& p, const Rgba& coat, const Rgba& wing, const Rgba& eye_col, float glow) {
     Model m;
     bool grounded = p.Roll > 1.0f;
-    float z = grounded ? 3.0f : 20.0f + 2.5f * std::sin(p.Flap * 1.7f) - (p.Roll > 0 ? 9.0f : 0.0f);
+    float z = grounded ? 3.0f : 15.0f + 2.0f * std::sin(p.Flap * 1.7f) - (p.Roll > 0 ? 7.0f : 0.0f);
     z += p.Bob;
     V3 body{p.Lunge * 0.5f, 0, z - (p.Lunge > 3 ? 4.0f : 0.0f)};
     m.push_back(Ellipsoid(body, {4.2f, 3.0f, 3.2f}, coat, Mix(coat, Hex(0xa08070), 0.35f), 0.18f));
@@ -344,6 +344,7 @@ bool Gen_Beast(const Gen_Args& a, Image& out, std::string& error) {
     s.Ground_Y = a.Num("ground_y", a.Height - 16.0f);
     s.Seed = uint32_t(a.Num("seed", 7));
     s.Fur = a.Num("fur", 0.1f);
+    if (bat) s.Shadow = 0.75f;
     out = Render(m, s, a.Width, a.Height);
     return true;
 }
