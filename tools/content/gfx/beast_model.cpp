@@ -163,17 +163,21 @@ struct Placement {
 Placement Place(const Model& m, const Scene& s) {
     Placement pl;
     M3 body = Multiply(Rotation_X(s.Roll), Rotation_Y(-s.Pitch));
+    // The body turns about its own middle (not about the ground under it), so a
+    // fallen animal lies where it stood.
+    V3 pivot{0, 0, s.Pivot_Z};
+    V3 off = pivot - Apply(body, pivot);
     float rest = 0;
     if (s.Roll > 0) {
         float low = Miss;
-        for (const Part& p : m) low = std::min(low, Lowest(p, body));
+        for (const Part& p : m) low = std::min(low, Lowest(p, body) + off.z);
         rest = -low;
     }
     // Clockwise from north: north is world +y (away from the camera), east +x.
     M3 yaw = Rotation_Z(-s.Heading + 3.14159265f / 2);
     pl.Q = Multiply(yaw, body);
     pl.S = s.Size;
-    pl.T = Apply(yaw, V3{s.Lunge, 0, 0}) * s.Size + V3{0, 0, rest * s.Size};
+    pl.T = Apply(yaw, V3{s.Lunge + off.x, off.y, off.z + rest}) * s.Size;
     return pl;
 }
 
@@ -230,7 +234,7 @@ Rgba Shade(const Part& p, V3 n, V3 at, V3 light, V3 eye, const Scene& s) {
     float diff = Dot(n, light);
     if (p.Translucent) diff = std::fabs(diff) * 0.8f;
     float wrap = std::clamp((diff + 0.3f) / 1.3f, 0.0f, 1.0f);
-    float lit = (0.3f + 0.1f * n.z + 0.95f * wrap) * g;
+    float lit = (0.28f + 0.08f * n.z + 0.82f * wrap) * g;
     V3 refl = n * (2 * Dot(n, light)) - light;
     float spec = p.Shine * std::pow(std::max(0.0f, Dot(refl, eye)), 10.0f);
     Rgba c = base;
@@ -292,6 +296,12 @@ void Contact_Shadow(Image& out, const Model& m, const Scene& s, const Placement&
             if (hits) sh.Set(x, y, Hex(0x000000, s.Shadow * hits / 4.0f));
         }
     shade::Blur(sh, 1, 2);
+    // The shadow thins out before the cell's edges instead of being cut there.
+    for (int y = 0; y < sh.Height; ++y)
+        for (int x = 0; x < sh.Width; ++x) {
+            int edge = std::min({x, y, sh.Width - 1 - x, sh.Height - 1 - y});
+            if (edge < 4) sh.At(x, y)[3] = uint8_t(sh.At(x, y)[3] * edge / 4);
+        }
     Draw_Over(out, sh, 0, 0);
 }
 

@@ -68,6 +68,7 @@ struct Scene {
     float Lunge = 0;   // moved forward along the heading (pixels)
     float Pitch = 0;   // nose up (radians)
     float Roll = 0;    // over onto the side (radians); the body then rests on the ground
+    float Pivot_Z = 0; // the height of the axis the body turns about
     float Size = 1;
     float Ground_X = 32, Ground_Y = 48; // where the origin lands in the picture
     float Fur = 0.1f;

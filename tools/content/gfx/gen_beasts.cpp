@@ -49,7 +49,7 @@ Pose Frame_Pose(int frame, bool flier) {
         p.Lunge = -3, p.Nod = 0.25f, p.Bob = -1.5f, p.Jaw = 0.2f;
         break;
     case 12:
-        p.Lunge = 6, p.Pitch = 0.1f, p.Nod = -0.1f, p.Jaw = 0.7f, p.Walk = 0.25f;
+        p.Lunge = 4, p.Pitch = 0.1f, p.Nod = -0.1f, p.Jaw = 0.7f, p.Walk = 0.25f;
         break;
     case 13:
         p.Lunge = 2, p.Nod = 0.1f, p.Jaw = 0.3f;
@@ -61,7 +61,7 @@ Pose Frame_Pose(int frame, bool flier) {
         p.Roll = 0.8f, p.Spread = 0.4f, p.Nod = 0.2f, p.Jaw = 0.3f;
         break;
     case 16:
-        p.Roll = 1.5f, p.Spread = 1.0f, p.Nod = 0.35f, p.Jaw = 0.2f;
+        p.Roll = 1.5f, p.Spread = 0.6f, p.Nod = 0.35f, p.Jaw = 0.2f;
         break;
     default:
         if (frame >= 2 && frame <= 10) {
@@ -95,7 +95,7 @@ struct Build {
 Build Animal(const std::string& kind) {
     Build b;
     if (kind == "wolf") {
-        b.Coat = Hex(0x6c6862), b.Belly = Hex(0xcfc8ba), b.Muzzle = Hex(0xd8d0c2);
+        b.Coat = Hex(0x57534e), b.Belly = Hex(0xa89f92), b.Muzzle = Hex(0xbcb4a6);
     } else if (kind == "boar") {
         b.Len = 17, b.Height = 11, b.Body_W = 6.5f, b.Body_H = 7.5f, b.Chest = 1.3f;
         b.Leg = 2.0f, b.Leg_Len = 7.5f, b.Stride = 3.5f, b.Lift = 2;
@@ -114,7 +114,7 @@ Build Animal(const std::string& kind) {
         b.Len = 11, b.Height = 5.5f, b.Body_W = 4.2f, b.Body_H = 4.2f, b.Chest = 0.9f;
         b.Leg = 1.2f, b.Leg_Len = 4, b.Stride = 2.2f, b.Lift = 1.2f;
         b.Head = 3.0f, b.Neck = 1.5f, b.Neck_Rise = 0.3f, b.Snout = 4.2f, b.Snout_R = 1.4f, b.Ear = 2.0f;
-        b.Ear_Kind = Build::Round, b.Tail_Kind = Build::Whip, b.Tail_Len = 17;
+        b.Ear_Kind = Build::Round, b.Tail_Kind = Build::Whip, b.Tail_Len = 14;
         b.Coat = Hex(0x6a5a4c), b.Belly = Hex(0xa89a86), b.Muzzle = Hex(0x8a786a), b.Nose = Hex(0xd09890);
         b.Claw = Hex(0xc89890), b.Tail_Tip = Hex(0xc89a94);
     }
@@ -317,6 +317,7 @@ bool Gen_Beast(const Gen_Args& a, Image& out, std::string& error) {
     }
     Pose p = Frame_Pose(frame, bat);
     Model m;
+    float pivot = 0;
     if (bat) {
         m = Bat(p, Hex(a.Colour("coat", 0x6a5444)), Hex(a.Colour("wing", 0x4a3630)), Hex(a.Colour("eyes", 0x100808)),
                 a.Num("glow", 0));
@@ -332,6 +333,7 @@ bool Gen_Beast(const Gen_Args& a, Image& out, std::string& error) {
         if (a.Params.count("eyes")) b.Eye = Hex(a.Colour("eyes", 0));
         b.Eye_Glow = a.Num("glow", 0);
         m = Quadruped(b, p);
+        pivot = b.Height;
     }
     float size = a.Num("size", 1.0f);
     Scene s;
@@ -339,6 +341,7 @@ bool Gen_Beast(const Gen_Args& a, Image& out, std::string& error) {
     s.Lunge = bat ? 0 : p.Lunge;
     s.Pitch = p.Pitch;
     s.Roll = bat ? 0 : p.Roll;
+    s.Pivot_Z = pivot;
     s.Size = size;
     s.Ground_X = a.Num("ground_x", a.Width / 2.0f);
     s.Ground_Y = a.Num("ground_y", a.Height - 16.0f);
