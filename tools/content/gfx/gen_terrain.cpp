@@ -1,5 +1,5 @@
 // Floors and floor marks the free art lacks: lava, swamp water, the void,
-// ash and mud, carpets; scorch and blood marks, ground shadows, trap marks.
+// ash and mud, carpets, salt crust; scorch and blood marks, ground shadows, trap marks.
 // Floors use noise that repeats with the diamond grid, so they tile without seams.
 
 #include "style.hpp"
@@ -71,6 +71,13 @@ bool Gen_Floor(const Gen_Args& a, Image& out, std::string& error) {
                 else if (edge < 0.11f)
                     c = Hex(0x1a0c08);
                 c = Mix(c, Hex(0x000000), 0.12f * (Hash01(x, y, seed) > 0.5f ? 1.0f : 0.0f));
+            } else if (kind == "salt") {
+                // A salt crust: off-white plates parted by fine grey seams, damp in places.
+                c = Mix(Hex(0xa49e8e), Hex(0xc8c2b2), n);
+                if (m > 0.7f) c = Mix(c, Hex(0x8a8272), std::min(0.6f, (m - 0.7f) * 2.0f));
+                float seam = std::fabs(Tile_Noise(x, y, 4, seed + 21) - 0.5f);
+                if (seam < 0.022f) c = Mix(c, Hex(0x7a7468), 0.55f);
+                if (Hash01(x, y, seed + 7) > 0.97f) c = Mix(c, Hex(0xf0ece0), 0.5f);
             } else if (kind == "cracked") {
                 c = Mix(Hex(0x8a7458), Hex(0xb09a78), n);
                 float crack = std::fabs(Tile_Noise(x, y, 5, seed + 21) - 0.5f);
