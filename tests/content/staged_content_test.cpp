@@ -3,6 +3,7 @@
 
 #include "image.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +82,39 @@ TEST(StagedContent, FloorsTileWithoutSeams) {
             for (int x = 0; x < 64; ++x)
                 if (map.At(x, y)[0] == 255 && patch.At(96 + x, 48 + y)[3] < 250) ++holes;
         EXPECT_EQ(holes, 0) << "floor " << base << " leaves seams";
+    }
+}
+
+// The animals drawn by code fit their cells (no frame is cut at an edge), and all
+// but the bat stand on the ground point, (cell width / 2, 48 + yoff), when idle.
+TEST(StagedContent, AnimalsFitTheirCellsAndStandOnTheGround) {
+    struct Sheet {
+        const char* File;
+        int Xoff, Yoff;
+        bool Flies;
+    };
+    for (Sheet s : {Sheet{"giant_rat.png", 16, 16, false}, Sheet{"cave_bat.png", 16, 16, true},
+                    Sheet{"grey_wolf.png", 16, 16, false}, Sheet{"frost_wolf.png", 16, 16, false},
+                    Sheet{"greymuzzle.png", 32, 24, false}, Sheet{"wild_boar.png", 16, 16, false},
+                    Sheet{"cave_bear.png", 32, 24, false}, Sheet{"ember_hound.png", 16, 16, false}}) {
+        Image img = Staged(s.File);
+        int cw = 64 + s.Xoff, ch = 64 + s.Yoff, ground = 48 + s.Yoff;
+        ASSERT_EQ(img.Width, cw * 17) << s.File;
+        ASSERT_EQ(img.Height, ch * 8) << s.File;
+        for (int facing = 0; facing < 8; ++facing)
+            for (int frame = 0; frame < 17; ++frame) {
+                Image cell = Crop(img, frame * cw, facing * ch, cw, ch);
+                int edge = 0;
+                for (int i = 0; i < cw; ++i) edge = std::max({edge, int(cell.At(i, 0)[3]), int(cell.At(i, ch - 1)[3])});
+                for (int j = 0; j < ch; ++j) edge = std::max({edge, int(cell.At(0, j)[3]), int(cell.At(cw - 1, j)[3])});
+                EXPECT_LE(edge, 128) << s.File << ", facing " << facing + 1 << ", frame " << frame << " is cut";
+                int x0, y0, x1, y1;
+                ASSERT_TRUE(Opaque_Bounds(cell, x0, y0, x1, y1, 128)) << s.File << " has an empty frame";
+                if (frame != 0 || s.Flies) continue;
+                EXPECT_GE(y1, ground - 3) << s.File << ", facing " << facing + 1 << " floats";
+                EXPECT_LE(y1, ground + 12) << s.File << ", facing " << facing + 1 << " stands too low";
+                EXPECT_NEAR((x0 + x1) / 2, cw / 2, cw / 4) << s.File << ", facing " << facing + 1;
+            }
     }
 }
 

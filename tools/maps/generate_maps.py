@@ -13,6 +13,7 @@ a tile (column c, row r) sits at about u = c, v = r / 2.
 import argparse
 import math
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -38,6 +39,7 @@ MUD = (67,)
 CARPET = (77, 78, 79, 80)
 SNOW = (81, 82, 83, 84)
 SNOW_GRASS = (85, 86, 87, 88)
+MELTING_SNOW = (89, 90, 91, 92)
 ASH = (98, 99, 100)
 VOLCANIC = (101, 102, 103, 104)
 SALT = (105, 106, 107, 108)
@@ -68,6 +70,11 @@ LEAVES = (16, 17, 18, 19, 20, 21, 22)
 DETAIL = tuple(range(41, 61))
 SCORCH = 24
 BONES = (197, 198)
+# Transitions: eight decals per floor kind, the floor fading in from directions 1..8.
+FADE = dict(ash=65, volcanic=73, rocky=81, dirt=121, snow=129, meadow=137, dark_grass=145, cracked=153, salt=201,
+            mud=217, beach=225, soot=233)
+SOOT = (90, 91, 92, 93)  # burnt ground that covers a whole tile
+SCORCHES = tuple(range(94, 100))  # scorch marks and ash of different shapes and sizes
 
 
 def container(desc, slots=("RANDOM",), **extra):
@@ -154,6 +161,52 @@ def ground(m, main, patches=(), patch_scale=9.0, patch_level=0.62):
                 m.L["Base"][t] = m.rng.choice(floors)
 
 
+def floor_kind(m, floors):
+    floors = set(floors)
+    return lambda t: m.L["Base"][t] in floors
+
+
+def decal_kind(m, decals):
+    decals = set(decals)
+    return lambda t: m.L["Base_Decal"][t] in decals
+
+
+def burn_crater(m, entry):
+    """The blast burnt the ground black around the hero, with a ragged edge, and
+    left marks of scattered fire beyond. It runs after everything else and has
+    its own random stream, so the rest of the map is laid out as before."""
+    burn = random.Random(m.seed * 7 + 3)
+    cu, cv = m.uv[entry]
+    edge = Noise(m.seed + 11, 2.5, 2)
+    for t in m.near(cu, cv, 6.0):
+        if m.L["Base_Decal"][t] in BONES:
+            continue
+        if m.L["Base_Decal"][t] == SCORCH:
+            m.L["Base_Decal"][t] = 0
+        u, v = m.uv[t]
+        d = math.hypot(u - cu, (v - cv) * 1.15) + (edge(u, v) - 0.5) * 1.6
+        if d < 2.4 or t == entry:
+            m.L["Base_Decal"][t] = burn.choice(SOOT)
+        elif d > 3.4 and m.L["Base_Decal"][t] == 0 and burn.random() < 0.25 * (6.0 - d) / 2.6:
+            m.L["Base_Decal"][t] = burn.choice(SCORCHES)
+
+
+def in_patches(m, first, second, seed, scale=4.0, share=0.5, tiles=None, keep=()):
+    """Two floors that were mixed tile by tile (salt crust and cracked earth,
+    dirt and mud) laid in patches of their own instead, the first on about
+    `share` of the ground. Own random stream: the rest of the map stays as it
+    was laid."""
+    noise, pick, both = Noise(seed, scale, 2), random.Random(seed), set(first + second)
+    level = 0.5 + (share - 0.5) * 0.4  # the noise gathers around 0.5
+    for t in everywhere(m) if tiles is None else tiles:
+        if m.L["Base"][t] in both and t not in keep:
+            m.L["Base"][t] = pick.choice(first if noise(*m.uv[t]) < level else second)
+
+
+# Ground detail that a transition may replace.
+DETAIL_DECALS = PEBBLES + TUFTS + LEAVES + DETAIL
+
+
 def crossing_road(m, edge, lo, hi, inward, **road):
     """A road from the middle of a crossing to a point inside the map."""
     mid = (lo + hi) / 2.0
@@ -199,7 +252,7 @@ def weeping_mountain():
         if v < line:
             m.L["Base"][t] = m.rng.choice(SNOW)
         elif v < line + 2.5 and m.rng.random() < (line + 2.5 - v) / 2.5:
-            m.L["Base"][t] = m.rng.choice((89, 90, 91, 92))
+            m.L["Base"][t] = m.rng.choice(MELTING_SNOW)
     for edge in "NESW":
         m.border(edge, "snowcliff" if edge == "N" else "rockcliff", (), depth=3.0, extra=3.0)
 
@@ -212,6 +265,7 @@ def weeping_mountain():
             m.L["Base"][t] = m.rng.choice(ASH)
             if m.rng.random() < 0.45:
                 m.wall(t, m.rng.choice((99, 100, 101, 102, 44, 45, 46)))
+    # Marks the blast left; burn_crater() below draws the burnt ground over them.
     for t in m.near(cu, cv, 3.2):
         if t != entry and m.rng.random() < 0.6:
             m.L["Base_Decal"][t] = SCORCH
@@ -283,6 +337,12 @@ def weeping_mountain():
     m.creatures_in(m.blob(48, 24, 8, 4), 2, "Cave Bat", 3)
     m.creatures_in(m.blob(35, 70, 8, 6), 1, "Giant Rat", 2)
     finish(m, entry)
+    burn_crater(m, entry)
+    m.smooth([VOLCANIC, ROCKY, ASH], 1102)
+    m.blend([(floor_kind(m, VOLCANIC), FADE["volcanic"]), (floor_kind(m, ROCKY), FADE["rocky"]),
+             (floor_kind(m, DIRT), FADE["dirt"]), (floor_kind(m, ASH), FADE["ash"]),
+             (floor_kind(m, SNOW + MELTING_SNOW), FADE["snow"]), (decal_kind(m, SOOT), FADE["soot"])],
+            over=DETAIL_DECALS)
     return m
 
 
@@ -921,6 +981,14 @@ def saltmarsh():
     m.creatures_in(m.blob(70, 20, 10, 8), 6, "Bog Roach", 3)
     m.creatures_in(m.blob(20, 90, 8, 6), 1, "Giant Rat", 2)
     finish(m, entry)
+    in_patches(m, SALT[:2], SALT[2:], 4956)
+    in_patches(m, MEADOW, DIRT, 4959, 3.0, share=0.75, tiles=mound, keep=m.road)
+    in_patches(m, DIRT, MUD, 4957, 3.0, share=0.7)
+    m.smooth([MEADOW, FOREST_FLOOR, SALT[:2], SALT[2:]], 4958)
+    m.blend([(floor_kind(m, MUD), FADE["mud"]), (floor_kind(m, DIRT), FADE["dirt"]),
+             (floor_kind(m, FOREST_FLOOR), FADE["dark_grass"]), (floor_kind(m, MEADOW), FADE["meadow"]),
+             (floor_kind(m, SALT[:2]), FADE["cracked"]), (floor_kind(m, SALT[2:]), FADE["salt"]),
+             (floor_kind(m, BEACH), FADE["beach"])], over=DETAIL_DECALS)
     return m
 
 

@@ -595,6 +595,74 @@ class Map:
                 return n
         raise ValueError("%s: no place for waystone %d" % (self.name, number))
 
+    def smooth(self, kinds, seed, need=6):
+        """Evens out the ragged edges of floor patches: a tile of one of the kinds
+        (tuples of floors) that has at least `need` of its eight neighbours of one
+        other kind becomes that kind. Own random stream: nothing else changes."""
+        pick = random.Random(seed)
+        kind_of = {}
+        for i, floors in enumerate(kinds):
+            for f in floors:
+                kind_of[f] = i
+        base = list(self.L["Base"])
+        for t in range(N):
+            if base[t] not in kind_of or t in self.water or t in self.inside:
+                continue
+            counts = {}
+            for _, n in neighbours(t):
+                k = kind_of.get(base[n])
+                if k is not None and k != kind_of[base[t]]:
+                    counts[k] = counts.get(k, 0) + 1
+            if counts:
+                k = max(counts, key=lambda i: (counts[i], i))
+                if counts[k] >= need:
+                    self.L["Base"][t] = pick.choice(kinds[k])
+
+    def blend(self, kinds, tiles=None, over=()):
+        """Transitions between kinds of floor. kinds: (is_kind, first_decal) from
+        the lowest rank to the highest; is_kind(t) tells whether tile t is of the
+        kind, and decals first_decal .. first_decal + 7 show that floor fading in
+        from directions 1..8 (iso_basedecals). Where a tile borders tiles of a
+        higher kind, it takes the decal of the kind it borders most, turned toward
+        those tiles, so the higher floor runs softly into it. Only tiles without a
+        decal (or with one of the decals in `over`, mere ground detail), outside
+        water and buildings, are touched; no randomness is used."""
+        def rank(t):
+            for i in range(len(kinds) - 1, -1, -1):
+                if kinds[i][0](t):
+                    return i
+            return -1
+
+        ranks = [rank(t) for t in range(N)]
+        placed = 0
+        for t in range(N) if tiles is None else tiles:
+            b = self.L["Base"][t]
+            # No transitions on water, lava or the void; the land runs over the swamp's edge.
+            if (self.L["Base_Decal"][t] and self.L["Base_Decal"][t] not in over) or t in self.water or t in self.inside \
+                    or b in (0, 97, 109) or b > 110:
+                continue
+            here = ranks[t]
+            by_kind = {}
+            for d, n in neighbours(t):
+                if ranks[n] > here:
+                    # Edges (even directions) are shared sides; the others only corners.
+                    by_kind.setdefault(ranks[n], []).append((d, 1.0 if d % 2 == 0 else 0.5))
+            if not by_kind:
+                continue
+            k = max(by_kind, key=lambda i: (sum(w for _, w in by_kind[i]), i))
+            x = y = 0.0
+            for d, w in by_kind[k]:
+                a = math.radians((d - 1) * 45)
+                x += w * math.sin(a)
+                y -= w * math.cos(a)
+            if math.hypot(x, y) < 0.3:
+                d = max(by_kind[k], key=lambda e: e[1])[0]
+            else:
+                d = int(round(math.degrees(math.atan2(x, -y)) / 45.0)) % 8 + 1
+            self.L["Base_Decal"][t] = kinds[k][1] + d - 1
+            placed += 1
+        return placed
+
     # --- checks
     def check(self, entry):
         """Every tile that must be reachable is reachable from the entry."""

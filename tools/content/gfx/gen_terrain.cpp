@@ -1,5 +1,5 @@
 // Floors and floor marks the free art lacks: lava, swamp water, the void,
-// ash and mud, carpets; scorch and blood marks, ground shadows, trap marks.
+// ash and mud, carpets, salt crust; scorch and blood marks, ground shadows, trap marks.
 // Floors use noise that repeats with the diamond grid, so they tile without seams.
 
 #include "style.hpp"
@@ -71,6 +71,13 @@ bool Gen_Floor(const Gen_Args& a, Image& out, std::string& error) {
                 else if (edge < 0.11f)
                     c = Hex(0x1a0c08);
                 c = Mix(c, Hex(0x000000), 0.12f * (Hash01(x, y, seed) > 0.5f ? 1.0f : 0.0f));
+            } else if (kind == "salt") {
+                // A salt crust: off-white plates parted by fine grey seams, damp in places.
+                c = Mix(Hex(0xa49e8e), Hex(0xc8c2b2), n);
+                if (m > 0.7f) c = Mix(c, Hex(0x8a8272), std::min(0.6f, (m - 0.7f) * 2.0f));
+                float seam = std::fabs(Tile_Noise(x, y, 4, seed + 21) - 0.5f);
+                if (seam < 0.022f) c = Mix(c, Hex(0x7a7468), 0.55f);
+                if (Hash01(x, y, seed + 7) > 0.97f) c = Mix(c, Hex(0xf0ece0), 0.5f);
             } else if (kind == "cracked") {
                 c = Mix(Hex(0x8a7458), Hex(0xb09a78), n);
                 float crack = std::fabs(Tile_Noise(x, y, 5, seed + 21) - 0.5f);
@@ -99,6 +106,21 @@ bool Gen_Decal(const Gen_Args& a, Image& out, std::string& error) {
             for (int x = 0; x < a.Width; ++x) {
                 float d = std::hypot((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry);
                 if (d < 1) out.Blend(x, y, Hex(0x000000, 0.38f * (1 - d * d)));
+            }
+        return true;
+    }
+    if (kind == "soot") {
+        // Burnt ground: a dark wash with the floors' repeating noise, so that
+        // neighbouring tiles of it meet without a seam (the ground of a blast).
+        uint32_t seed = uint32_t(a.Num("seed", 1)) * 977u + 13u;
+        for (int y = 0; y < a.Height; ++y)
+            for (int x = 0; x < a.Width; ++x) {
+                if (!In_Diamond(x, y)) continue;
+                float n = Tile_Noise(x, y, 3, seed), m = Tile_Noise(x, y, 7, seed + 3, 3);
+                Rgba c = Mix(Hex(0x0e0c0a), Hex(0x3a3028), m);
+                c.A = std::clamp(0.55f + 0.4f * n, 0.0f, 0.92f);
+                out.Blend(x, y, c);
+                if (Hash01(x, y, seed) > 0.985f && m > 0.5f) out.Blend(x, y, Hex(0xff7028, 0.55f));
             }
         return true;
     }

@@ -21,6 +21,9 @@
 //   same N              a copy of cell N of this sheet
 // Options: scale=S|world flip dx=N dy=N tint=RRGGBB hue=DEG sat=F val=F alpha=F at=X,Y fit=W,H
 //          squeeze (shortens a tall wall from the middle so it fits the cell) add (additive)
+//          fade=D|each (shows fully toward direction D, 1 north clockwise to 8, and fades out past
+//          the middle: floor transitions; "each" gives cells N..N+7 directions 1..8)
+//          as=N (a generator draws its cell N: the same texture as that floor)
 
 #include "flare.hpp"
 #include "image.hpp"
@@ -84,6 +87,7 @@ void Register_Screen_Generators();
 void Register_Pointer_Generators();
 void Register_Window_Generators();
 void Register_Editor_Generators();
+void Register_Beast_Generators();
 
 // Statements other than sheets.
 bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& words, std::string& error);

@@ -237,11 +237,12 @@ bool Render_Layer(Gfx_Context& ctx, const Sheet& sh, int number, const Layer& la
         }
         Gen_Args args;
         args.Name = w[1];
-        args.Number = number;
         args.Width = sh.Cw;
         args.Height = sh.Ch;
         args.Params = Parse_Options(w, 2);
         for (const auto& [k, v] : layer.Opt) args.Params.emplace(k, v);
+        // "as=N" draws the generator's cell N (a floor's own texture, for its transitions).
+        args.Number = args.Params.count("as") ? int(Option_Float(args.Params, "as", 0)) : number;
         args.Ctx = &ctx;
         Image piece;
         if (!(*g)(args, piece, error)) {
@@ -311,6 +312,26 @@ void Fill_Diamond(Image& cell) {
         }
 }
 
+// "fade=D": the layer shows fully at the tile's side or corner toward
+// direction D (1 north, clockwise to 8 north-west), about half in the middle,
+// and fades out before the far side, with a frayed edge. Drawn over a floor next to a tile of the layer's
+// own floor, it lets that floor run into this one: a transition between kinds.
+void Fade_Toward(Image& img, int dir, uint32_t seed) {
+    static const float vx[8] = {0, 1, 1, 1, 0, -1, -1, -1}, vy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    int d = (dir - 1) & 7;
+    for (int y = 0; y < img.Height; ++y)
+        for (int x = 0; x < img.Width; ++x) {
+            float px = (x + 0.5f - img.Width / 2.0f) / (img.Width / 2.0f);
+            float py = (y + 0.5f - img.Height / 2.0f) / (img.Height / 2.0f);
+            // Reaches 1 on the tile's edge (or corner) toward the direction.
+            float s = d % 2 ? (px * vx[d] + py * vy[d]) : (d == 0 || d == 4 ? py * vy[d] : px * vx[d]);
+            s += (Fbm(x * 0.18f, y * 0.36f, seed, 3) - 0.5f) * 0.55f;
+            float t = std::clamp((s + 0.55f) / 1.3f, 0.0f, 1.0f);
+            uint8_t* p = img.At(x, y);
+            p[3] = uint8_t(p[3] * t * t * (3 - 2 * t));
+        }
+}
+
 bool Write_Sheet(Gfx_Context& ctx, const Sheet& sh, std::string& error) {
     int cols = sh.Cols > 0 ? sh.Cols : (sh.Count <= 16 ? sh.Count : 16);
     int rows = (sh.Count + cols - 1) / cols;
@@ -323,11 +344,25 @@ bool Write_Sheet(Gfx_Context& ctx, const Sheet& sh, std::string& error) {
     std::map<int, Image> done;
     for (const auto& [idx, layers] : sh.Cells) {
         Image cell(sh.Cw, sh.Ch);
-        for (const Layer& l : layers)
-            if (!Render_Layer(ctx, sh, idx + sh.First, l, cell, done, error)) {
+        for (const Layer& l : layers) {
+            // A generator's options stand among its source words.
+            Options opt = l.Source[0] == "gen" ? Parse_Options(l.Source, 2) : l.Opt;
+            bool fade = opt.count("fade") > 0;
+            Image part;
+            if (fade) part = Image(sh.Cw, sh.Ch);
+            if (!Render_Layer(ctx, sh, idx + sh.First, l, fade ? part : cell, done, error)) {
                 error = sh.File + " cell " + std::to_string(idx + sh.First) + ": " + error;
                 return false;
             }
+            if (!fade) continue;
+            // A floor tile under the fade fills its diamond first, as on a floor sheet.
+            if (l.Source[0] == "tile" && sh.Cw == 64 && sh.Ch == 32) Fill_Diamond(part);
+            // "fade=each": cells N..N+7 of a range fade in from directions 1..8 (N - 1 a multiple of 8).
+            int number = idx + sh.First;
+            int dir = opt.at("fade") == "each" ? (number - 1) % 8 + 1 : int(Option_Float(opt, "fade", 1));
+            Fade_Toward(part, dir, uint32_t(number) * 7919u);
+            Draw_Over(cell, part, 0, 0);
+        }
         if (sh.Diamond && sh.Cw == 64 && sh.Ch == 32) Fill_Diamond(cell);
         Draw_Over(out, cell, (idx % cols) * sh.Cw, (idx / cols) * sh.Ch);
         done.emplace(idx, std::move(cell));
@@ -382,6 +417,7 @@ void Register_All_Generators() {
     Register_Pointer_Generators();
     Register_Window_Generators();
     Register_Editor_Generators();
+    Register_Beast_Generators();
 }
 
 Options Parse_Options(const std::vector<std::string>& words, size_t from) {
