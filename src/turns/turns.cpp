@@ -1,9 +1,10 @@
 #include "turns/turns.hpp"
 
 #include "core/messages.hpp"
-#include "creatures/creatures_state.hpp"
+#include "inventory/inventory_state.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
+#include "turns/behaviour.hpp"
 #include "turns/world_turn.hpp"
 
 #include <string>
@@ -41,12 +42,12 @@ int Noise_Range(int action, float F, int S, int A, int current) {
     return int(value);
 }
 
-float Armour_Noise_Factor(const TCreatures_State&) {
+float Armour_Noise_Factor(const TInventory_State&) {
     // Worn body armour raises the noise; until equipment exists nothing is worn.
     return 1.0f;
 }
 
-void End_Round(TCreatures_State& G) {
+void End_Round(TInventory_State& G) {
     TSystem& S = G.Game_System;
     TEntity& P = *G.Player;
     S.RoundCount += 1;
@@ -65,10 +66,12 @@ void End_Round(TCreatures_State& G) {
     }
 }
 
-void AreaCheck(TCreatures_State&) {}
-void Check_Hide_In_Shadows(TCreatures_State&) {}
+void AreaCheck(TInventory_State&) {}
+void Check_Hide_In_Shadows(TInventory_State& G) {
+    Check_HideInShadow(G);
+}
 
-void Update_Waiting(TCreatures_State& G) {
+void Update_Waiting(TInventory_State& G) {
     TSystem& S = G.Game_System;
     if (S.Skip_Turns <= 0) return;
     if (S.EntityNearPlayer == 0) {
@@ -92,7 +95,7 @@ void Update_Waiting(TCreatures_State& G) {
     G.Input.Flush_Keys();
 }
 
-void Pass_Turn(TCreatures_State& G) {
+void Pass_Turn(TInventory_State& G) {
     TSystem& S = G.Game_System;
     int now = G.Clock.Ticks_60();
     if (now <= S.TurnDelay + 10) return;

@@ -2,10 +2,10 @@
 // Rounds and turns: the single switch between the player's and the creatures'
 // phases, waiting, and passing a turn.
 
-struct TCreatures_State;
+struct TInventory_State;
 
 // Ends one round of the side whose phase it is.
-void End_Round(TCreatures_State& G);
+void End_Round(TInventory_State& G);
 
 // How far the player's action can be heard: F is the armour factor (1, 1.15
 // light, 1.3 heavy), S the net Move Silently skill, A the net attribute 2.
@@ -13,15 +13,15 @@ void End_Round(TCreatures_State& G);
 int Noise_Range(int action, float F, int S, int A, int current);
 
 // The armour factor of the player's worn body armour.
-float Armour_Noise_Factor(const TCreatures_State& G);
+float Armour_Noise_Factor(const TInventory_State& G);
 
 // Waiting (Skip_Turns > 0), once a frame.
-void Update_Waiting(TCreatures_State& G);
+void Update_Waiting(TInventory_State& G);
 
 // The pass-turn key, with its 10-tick pacing.
-void Pass_Turn(TCreatures_State& G);
+void Pass_Turn(TInventory_State& G);
 
 // The player's look at the surroundings after a passive round, and the
 // hide-in-shadows re-check (creature behaviour fills these in).
-void AreaCheck(TCreatures_State& G);
-void Check_Hide_In_Shadows(TCreatures_State& G);
+void AreaCheck(TInventory_State& G);
+void Check_Hide_In_Shadows(TInventory_State& G);

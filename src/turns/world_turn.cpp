@@ -1,9 +1,10 @@
 #include "turns/world_turn.hpp"
 
-#include "creatures/creatures_state.hpp"
+#include "combat/combat_rules.hpp"
 #include "creatures/feats.hpp"
+#include "inventory/inventory_state.hpp"
 
-void World_Turn(TCreatures_State& G, int n) {
+void World_Turn(TInventory_State& G, int n) {
     if (n < 1) n = 1;
     TSystem& S = G.Game_System;
     // The clock. The day counter moves on when the minute of the day comes round to 0.
@@ -13,4 +14,11 @@ void World_Turn(TCreatures_State& G, int n) {
     S.DayPhase = float(S.Cycle / 4);
     // The skill feats' countdowns, once a turn.
     Count_Down_Feats(*G.Player, n);
+    // The hero's conditions run down turn by turn (poison bites on every eighth).
+    for (int turn = S.TGTurns - n + 1; turn <= S.TGTurns && G.Player->Current_HP > 0; ++turn) {
+        const int now = S.TGTurns;
+        S.TGTurns = turn;
+        Count_Down_Effects(G);
+        S.TGTurns = now;
+    }
 }

@@ -9,7 +9,7 @@
 
 TEST(Turns, RoundsPerTurnDecideWhenTheCreaturesAct) {
     for (int rounds = 1; rounds <= 3; ++rounds) {
-        THeadless<TCreatures_State> t;
+        THeadless<TInventory_State> t;
         TSystem& S = t.G.Game_System;
         t.G.Player->RoundsPerTurn = rounds;
         for (int r = 1; r < rounds; ++r) {
@@ -27,7 +27,7 @@ TEST(Turns, RoundsPerTurnDecideWhenTheCreaturesAct) {
 }
 
 TEST(Turns, HasteEndingMidTurnStillEndsThePhase) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TSystem& S = t.G.Game_System;
     t.G.Player->RoundsPerTurn = 3;
     End_Round(t.G);
@@ -53,7 +53,7 @@ TEST(Turns, NoiseTableInFloat) {
 }
 
 TEST(Turns, NoiseIsSetWhenThePlayersPhaseEnds) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TEntity& P = *t.G.Player;
     P.ActionLastTurn = ACTION_WALK;
     P.NET_SKILL[15] = 5;
@@ -63,7 +63,7 @@ TEST(Turns, NoiseIsSetWhenThePlayersPhaseEnds) {
 }
 
 TEST(Waiting, WithNobodyNearTheWholeWaitPassesInOneFrame) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TSystem& S = t.G.Game_System;
     S.Skip_Turns = 100;
     Update_Waiting(t.G);
@@ -72,7 +72,7 @@ TEST(Waiting, WithNobodyNearTheWholeWaitPassesInOneFrame) {
 }
 
 TEST(Waiting, WithACreatureNearItTakesHalfASecondARound) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TSystem& S = t.G.Game_System;
     S.Skip_Turns = 3;
     S.EntityNearPlayer = 1;
@@ -91,7 +91,7 @@ TEST(Waiting, WithACreatureNearItTakesHalfASecondARound) {
 }
 
 TEST(PassTurn, PacedAtTenTicksAndAllowedWhileParalysed) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TSystem& S = t.G.Game_System;
     t.G.Player->Effect[EFFECT_PARALYZED] = 3;
     int passes = 0;
@@ -123,7 +123,7 @@ TEST(Turns, ARiposteStanceLastsTwoCreaturePhases) {
 }
 
 TEST(Turns, FeatCountdownsRunWithTheTurns) {
-    THeadless<TCreatures_State> t;
+    THeadless<TInventory_State> t;
     TEntity& P = *t.G.Player;
     P.SFT_BLOW = 3;
     World_Turn(t.G, 2);
