@@ -28,9 +28,26 @@ std::string Dump_State(const TGame& G) {
     for (const TKey_Binding& b : Key_Bindings()) keys[b.Field] = S.*(b.Member);
     j["keys"] = keys;
     j["savepath"] = S.SavePath;
+    // Running conditions as [index, level, turns left].
+    auto effects = [](const TEntity& e) {
+        json list = json::array();
+        for (int i = 1; i <= EFFECT_COUNT; ++i)
+            if (e.Effect[size_t(i)] != 0) list.push_back({i, e.Effect_Level[size_t(i)], e.Effect[size_t(i)]});
+        return list;
+    };
+    // Whom a creature fights: "player", the tile of a creature, or null.
+    auto target = [&G](const TEntity& e) -> json {
+        const auto t = e.Target_Entity.lock();
+        if (!t) return nullptr;
+        if (t == G.Player) return "player";
+        return t->Tile;
+    };
+    j["effects"] = effects(P);
     json creatures = json::array();
     for (const auto& e : G.Entity_List)
         creatures.push_back({{"id", e->ID},
+                             {"target", target(*e)},
+                             {"effects", effects(*e)},
                              {"name", e->Name},
                              {"tile", e->Tile},
                              {"hp", e->Current_HP},
