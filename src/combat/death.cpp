@@ -31,7 +31,8 @@ void Crushed(TInventory_State& G, TEntity& victim) {
     if (&victim == G.Player.get() || Beyond_Harm(victim)) return;
     const std::shared_ptr<TEntity> keep = victim.weak_from_this().lock();
     TSystem& S = G.Game_System;
-    Add_Message(G, (victim.ID < 50 ? "You've crushed a " : "You've crushed ") + victim.Name + " under a portcullis!", 4);
+    Add_Message(G, (victim.ID < 50 ? "You've crushed a " : "You've crushed ") + victim.Name + " under a portcullis!",
+                4);
     G.Seam().Gain_Experience(25);
     G.Seam().Create_FX("Floatie", victim.Tile, G.Random.Rand(1, 100) + 600);
     G.Seam().Create_FX("Gibs", victim.Tile, 0);

@@ -11,8 +11,7 @@ void Free_Tiles(TInventory_State& G, TEntity& victim) {
 
 void Remove_From_List(TInventory_State& G, const TEntity& victim) {
     auto& list = G.Entity_List;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == &victim; }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == &victim; }), list.end());
 }
 
 void Run_Death_Script(TInventory_State& G, TEntity& victim) {

@@ -66,7 +66,8 @@ TEST(Trauma, SavesImmunitiesAndResistancesByFamily) {
         const char* Message; // newest line but the injury line, or the only line
     };
     const TCase cases[] = {
-        {"fire save", DAMAGE_FIRE, false, 50, 0, 0, 0, 0, "[Save vs. Element: SUCCESS!] a wolf incurred no fire damage."},
+        {"fire save", DAMAGE_FIRE, false, 50, 0, 0, 0, 0,
+         "[Save vs. Element: SUCCESS!] a wolf incurred no fire damage."},
         {"fire immune", DAMAGE_FIRE, false, 0, 0, 1, 0, 0, "a wolf is immune to fire!"},
         {"fire resistant", DAMAGE_FIRE, false, 0, 0, 0, 1, 5, "a wolf is resistant to fire! [50% damage reduction]"},
         {"player saves vs cold", DAMAGE_FREEZE, true, 50, 0, 0, 0, 0,
@@ -122,7 +123,8 @@ TEST(Trauma, SavesImmunitiesAndResistancesByFamily) {
         EXPECT_TRUE(t.Logged(c.Message)) << c.What << ": " << t.Last_Message();
         const std::string message = c.Message;
         const bool saved = message.find("SUCCESS") != std::string::npos;
-        const bool coded = message.find("immune") != std::string::npos || message.find("resistant") != std::string::npos;
+        const bool coded =
+            message.find("immune") != std::string::npos || message.find("resistant") != std::string::npos;
         EXPECT_EQ(Colour_Of(t, c.Message), saved ? 5 : coded ? 1 : 4) << c.What;
         EXPECT_EQ(t.Seam.Has_Visual("Floatie"), c.Lost > 0) << c.What << ": a wound or none";
         EXPECT_EQ(t.Logged(" suffers 5 points of "), c.Lost == 5) << c.What;
@@ -403,7 +405,7 @@ TEST(Trauma, KillingThePeacefulBreaksTheHealersConductBySomeoneElsesHandToo) {
         bool Event;
     };
     const TCase cases[] = {
-        {"a farmer", 1, true},       {"a bandit", 2, true},       {"a wolf", 0, false},
+        {"a farmer", 1, true},        {"a bandit", 2, true},       {"a wolf", 0, false},
         {"An injured man", 1, false}, {"Crazy Bernard", 2, false}, {"Baizel", 1, false},
     };
     for (const TCase& c : cases) {
