@@ -77,8 +77,6 @@ int TSeam::Quantity_Dialog(const std::string&, int, int, int) {
 }
 void TSeam::Update_Stats() {}
 void TSeam::Gain_Experience(int) {}
-void TSeam::AdjHeartBeat() {}
-void TSeam::Trauma_Player(int) {}
 void TSeam::TorchOn() {}
 void TSeam::TorchOff() {}
 void TSeam::Learn_Everything() {}

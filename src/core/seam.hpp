@@ -87,8 +87,6 @@ class TSeam {
     // --- the player's numbers, light and health
     virtual void Update_Stats();
     virtual void Gain_Experience(int xp);
-    virtual void AdjHeartBeat();
-    virtual void Trauma_Player(int damage);
     virtual void TorchOn();
     virtual void TorchOff();
     virtual void Learn_Everything();

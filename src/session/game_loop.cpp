@@ -8,6 +8,7 @@
 #include "render/log_view.hpp"
 #include "render/renderer.hpp"
 #include "session/game.hpp"
+#include "session/player_death.hpp"
 #include "turns/behaviour.hpp"
 #include "turns/turns.hpp"
 #include "ui/commands.hpp"
@@ -17,11 +18,13 @@
 #include <string>
 
 void Game_Frame(TGame& G) {
-    TSystem& S = G.Game_System;
-    TEntity& P = *G.Player;
     // Message windows opened during this frame show the game behind them, and
     // the pointer picks tiles on the map view.
     Install_Map_View(G);
+    // 1. The player's death ends the game; the next begins with the next frame.
+    if (Player_Death_Check(G)) return;
+    TSystem& S = G.Game_System;
+    TEntity& P = *G.Player;
     // 3. The creatures' phase, when it is theirs; it ends in this frame.
     if (S.STAGE == 2) Creature_Phase(G);
     // 4. Timed actions: creatures' steps slide on and idle creatures breathe;

@@ -3,6 +3,7 @@
 #include "core/messages.hpp"
 #include "inventory/belongings.hpp"
 #include "maps/map_load.hpp"
+#include "platform/audio.hpp"
 #include "render/player_overlays.hpp"
 #include "render/renderer.hpp"
 #include "session/game.hpp"
@@ -15,6 +16,8 @@
 #include "ui/quantity_dialog.hpp"
 #include "ui/windows.hpp"
 #include "ui/xflip.hpp"
+
+#include <algorithm>
 
 void TGame_Seam::Not_Available(const std::string& feature) {
     Add_Message(G, feature + " is not available yet.", 6);
@@ -50,6 +53,21 @@ void TGame_Seam::Play_Sound(const std::string& name) {
 
 void TGame_Seam::Deny_Sound() {
     ::Play_Sound(G, "sfx_notice");
+}
+
+// The heartbeat loop cued at start-up: paused while the player is well,
+// retuned and resumed as he weakens. The loop is never louder than full.
+void TGame_Seam::Heartbeat(float volume, float rate) {
+    const int channel = G.Sound_Engine.Heartbeat_Channel;
+    if (channel == 0) return;
+    platform::Audio& audio = G.Audio;
+    if (volume <= 0.0f) {
+        if (audio.Is_Playing(channel)) audio.Pause(channel);
+        return;
+    }
+    audio.Set_Volume(channel, std::min(volume, 1.0f));
+    audio.Set_Rate(channel, rate);
+    audio.Resume(channel);
 }
 
 // Every derived number of the player, then the light he gives.

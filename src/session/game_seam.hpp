@@ -29,6 +29,7 @@ class TGame_Seam final : public TSeam {
     void TorchOn() override;
     void TorchOff() override;
     void Deny_Sound() override;
+    void Heartbeat(float volume, float rate) override;
 
     bool Window_Open(TWindow w) override;
     bool Any_Window_Open() override;

@@ -150,6 +150,12 @@ bool Is_Quickstart_Hero(const std::string& name) {
     return false;
 }
 
+const char* Quickstart_Hero_Of_Class(int class_number) {
+    for (const THero& h : Heroes)
+        if (h.Class == class_number) return h.Key;
+    return Heroes[0].Key;
+}
+
 int Quick_Start(TGame& G, const std::string& hero_key) {
     return Quick_Start(G, hero_key, "weeping_mountain", 0);
 }

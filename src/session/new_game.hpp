@@ -8,6 +8,8 @@ struct TGame;
 // The names of the ready-made heroes of --quickstart.
 const char* const* Quickstart_Heroes();
 bool Is_Quickstart_Hero(const std::string& name);
+// The ready-made hero of a class (1 to 5); the fighter for any other.
+const char* Quickstart_Hero_Of_Class(int class_number);
 
 // Starts a new game with a ready-made hero on the first map, without menus.
 // Returns 1 when the map was loaded.

@@ -3,6 +3,7 @@
 
 #include "ui/keys.hpp"
 
+#include "combat/trauma.hpp"
 #include "core/messages.hpp"
 #include "inventory/belongings.hpp"
 #include "maps/map_load.hpp"
@@ -102,7 +103,7 @@ void Developer_Cheats(TUi_State& G) {
         P.Current_HP = P.MAX_HP;
         Play_Sound(G, "2_pos1");
         Add_Message(G, "Hit Points Restored.", 3);
-        G.Seam().AdjHeartBeat();
+        AdjHeartBeat(G);
         in.Flush_Keys();
     } else if (in.Key_Down(Key::Home)) {
         G.Seam().Run_Script("player_bonus 1 1", 0, 0, 1);
@@ -225,7 +226,7 @@ void Developer_Keys(TUi_State& G) {
         P.Light_Falloff += in.Key_Down(Key::Digit_0 + 4) ? 0.01f : -0.01f;
         std::fprintf(stderr, "Light_Falloff %.2f\n", double(P.Light_Falloff));
     }
-    if (in.Key_Down(Key::F1 + 3)) G.Seam().Trauma_Player(1);
+    if (in.Key_Down(Key::F1 + 3)) Trauma(G, *G.Player, 1, 0, 0, 0);
     if (in.Key_Down(Key::F1 + 4)) {
         G.Seam().Gain_Experience(P.Next_XP_Tier - P.Current_XP);
         in.Flush_Keys();
@@ -244,7 +245,7 @@ void Developer_Keys(TUi_State& G) {
     if (in.Key_Down(Key::F1 + 10)) {
         P.Current_HP = P.MAX_HP;
         P.Current_MP = P.MAX_MP;
-        G.Seam().AdjHeartBeat();
+        AdjHeartBeat(G);
     }
     if (in.Key_Down(Key::Left)) Scroll_View(G, -1, 0);
     if (in.Key_Down(Key::Right)) Scroll_View(G, 1, 0);

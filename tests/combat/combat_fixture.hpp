@@ -11,6 +11,7 @@
 #include "stats/stats.hpp"
 #include "support/headless.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ struct TCombat_Seam : TSeam {
     int Denied = 0, Rounds = 0, Torch_Offs = 0, Combat_Music = 0;
     float Heart_Volume = -1, Heart_Rate = -1;
     int Xp = 0;
+    // What a script does to the game, when a test gives it something to do.
+    std::function<void(const std::string& script)> On_Script;
     void Play_Sound(const std::string& name) override { Sounds.push_back(name); }
     void Sound_At(const std::string& name, int tile) override { Sounds.push_back(name + "@" + std::to_string(tile)); }
     void Deny_Sound() override { ++Denied; }
@@ -39,6 +42,7 @@ struct TCombat_Seam : TSeam {
     int Run_Script(const std::string& script, int tile, int slot, int mode) override {
         Scripts.push_back(script + "@" + std::to_string(tile) + ":" + std::to_string(slot) + ":" +
                           std::to_string(mode));
+        if (On_Script) On_Script(script);
         return 1;
     }
     void Challenge_Event(int n) override { Challenges.push_back(n); }

@@ -16,6 +16,7 @@ struct TCommand_Game : TText_Map_Of<TGame> {
 
     explicit TCommand_Game(int tile = Tile_Index(50, 100)) {
         P.Name = "Tester";
+        P.GROSS_HP = P.MAX_HP = P.Current_HP = 40; // alive: the game loop ends a game whose hero has none
         P.Set_Tile(tile);
         P.UpdateZones();
         P.Action = ACTION_IDLE;

@@ -175,6 +175,7 @@ struct TTwo_Maps : THeadless_Game {
         G.Data_Path = Path("pack/data/");
         G.Gfx_Path = Path("pack/gfx/");
         G.Game_System.SavePath = Path("save/");
+        G.Player->GROSS_HP = G.Player->MAX_HP = G.Player->Current_HP = 40; // a living hero
         std::ofstream(Path("pack/data/entities.csv")) << "";
         for (const char* name : {"5050", "5049"}) {
             TMap_File f;

@@ -46,6 +46,8 @@ TEST(QuitQuestion, StayKeepsTheGameRunningAndExitEndsIt) {
     TBox_Game_Of<TGame> t;
     Load_Main_Font(t.G);
     t.G.Game_In_Progress = 1;
+    // A living hero: the loop would end the game of a dead one.
+    t.G.Player->GROSS_HP = t.G.Player->MAX_HP = t.G.Player->Current_HP = 40;
     t.G.Map.Map_Display_Name = "Testmoor"; // the game screen shows the map's name
     t.Close(3);
     t.Char(5, 's');
