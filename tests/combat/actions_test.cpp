@@ -243,7 +243,10 @@ TEST(Update_Actions, ACreatureMissileWithoutFlightLandsAtOnce) {
     t.Wolf->Ability = 23; // frost breath
     SetAction(t.G, *t.Wolf, ACTION_RANGED);
     const int before = t.P.Current_HP;
-    t.Frames(80);
+    t.Frames(24);
+    t.G.Random.Queue(15);  // the frost's bite
+    t.G.Random.Queue(100); // the hero's save against the element fails
+    t.Frames(56);
     EXPECT_LT(t.P.Current_HP, before);
     EXPECT_EQ(t.Wolf->Action, ACTION_IDLE);
 }

@@ -28,11 +28,11 @@ TEST(Trauma, InjuryLinesNameOnePointOrSeveral) {
         int Colour;
     };
     const TCase cases[] = {
-        {DAMAGE_SLASH, 1, false, "a wolf suffers 1 point of physical injury.", 4},
-        {DAMAGE_SLASH, 2, false, "a wolf suffers 2 points of physical injury.", 4},
-        {DAMAGE_BLAST, 3, false, "a wolf suffers 3 points of physical injury.", 4},
-        {DAMAGE_POISON, 2, false, "a wolf suffers 2 points of trauma from poison.", 4},
-        {DAMAGE_PLASMA, 5, false, "a wolf suffers 5 points of plasma damage.", 4},
+        {DAMAGE_SLASH, 1, false, "wolf suffers 1 point of physical injury.", 4},
+        {DAMAGE_SLASH, 2, false, "wolf suffers 2 points of physical injury.", 4},
+        {DAMAGE_BLAST, 3, false, "wolf suffers 3 points of physical injury.", 4},
+        {DAMAGE_POISON, 2, false, "wolf suffers 2 points of trauma from poison.", 4},
+        {DAMAGE_PLASMA, 5, false, "wolf suffers 5 points of plasma damage.", 4},
         {DAMAGE_SLASH, 1, true, "Brannoc suffers 1 point of physical injury.", 2},
         {DAMAGE_HUNGER, 2, true, "Brannoc suffers 2 points of trauma from starvation.", 2},
         {DAMAGE_DEHYDRATE, 1, true, "Brannoc suffers 1 point of trauma from dehydration.", 2},
@@ -66,48 +66,46 @@ TEST(Trauma, SavesImmunitiesAndResistancesByFamily) {
         const char* Message; // newest line but the injury line, or the only line
     };
     const TCase cases[] = {
-        {"fire save", DAMAGE_FIRE, false, 50, 0, 0, 0, 0,
-         "[Save vs. Element: SUCCESS!] a wolf incurred no fire damage."},
-        {"fire immune", DAMAGE_FIRE, false, 0, 0, 1, 0, 0, "a wolf is immune to fire!"},
-        {"fire resistant", DAMAGE_FIRE, false, 0, 0, 0, 1, 5, "a wolf is resistant to fire! [50% damage reduction]"},
+        {"fire save", DAMAGE_FIRE, false, 50, 0, 0, 0, 0, "[Save vs. Element: SUCCESS!] wolf incurred no fire damage."},
+        {"fire immune", DAMAGE_FIRE, false, 0, 0, 1, 0, 0, "wolf is immune to fire!"},
+        {"fire resistant", DAMAGE_FIRE, false, 0, 0, 0, 1, 5, "wolf is resistant to fire! [50% damage reduction]"},
         {"player saves vs cold", DAMAGE_FREEZE, true, 50, 0, 0, 0, 0,
          "[Save vs. Element: SUCCESS!] Brannoc incurred no freezing damage."},
         {"creature does not save vs cold", DAMAGE_FREEZE, false, 100, 0, 0, 0, 10,
-         "a wolf suffers 10 points of freezing damage."},
-        {"cold immune", DAMAGE_FREEZE, false, 0, 0, 2, 0, 0, "a wolf is immune to cold! No freezing damage!"},
+         "wolf suffers 10 points of freezing damage."},
+        {"cold immune", DAMAGE_FREEZE, false, 0, 0, 2, 0, 0, "wolf is immune to cold! No freezing damage!"},
         {"cold resistant", DAMAGE_FREEZE, false, 0, 0, 0, 2, 5,
-         "a wolf is resistant to cold! [50% freezing damage reduction]"},
+         "wolf is resistant to cold! [50% freezing damage reduction]"},
         {"electric save", DAMAGE_ELECTRIC, false, 50, 0, 0, 0, 0,
-         "[Save vs. Element: SUCCESS!] a wolf incurred no electric damage."},
-        {"electric immune", DAMAGE_ELECTRIC, false, 0, 0, 4, 0, 0, "a wolf is immune to electricity! No Damage!"},
+         "[Save vs. Element: SUCCESS!] wolf incurred no electric damage."},
+        {"electric immune", DAMAGE_ELECTRIC, false, 0, 0, 4, 0, 0, "wolf is immune to electricity! No Damage!"},
         {"electric resistant", DAMAGE_ELECTRIC, false, 0, 0, 0, 4, 5,
-         "a wolf is resistant to electricity! [50% damage reduction]"},
+         "wolf is resistant to electricity! [50% damage reduction]"},
         {"magick save", DAMAGE_MAGICK, true, 0, 50, 0, 0, 0,
          "[Save vs. Magick: SUCCESS!] Brannoc incurred no magick damage."},
-        {"magick immune", DAMAGE_MAGICK, false, 0, 0, 5, 0, 0, "a wolf is immune to damage from magick!"},
+        {"magick immune", DAMAGE_MAGICK, false, 0, 0, 5, 0, 0, "wolf is immune to damage from magick!"},
         {"magick resistant", DAMAGE_MAGICK, false, 0, 0, 0, 5, 5,
-         "   a wolf is resistant to damage from magick! [50% reduction of damage]"},
+         "   wolf is resistant to damage from magick! [50% reduction of damage]"},
         {"flesh save", DAMAGE_FLESH, false, 0, 50, 0, 0, 0,
-         "[Save vs. Magick: SUCCESS!] a wolf incurred no flesh damage."},
-        {"poison immune", DAMAGE_POISON, false, 0, 0, 6, 0, 0, "a wolf is immune to poison."},
+         "[Save vs. Magick: SUCCESS!] wolf incurred no flesh damage."},
+        {"poison immune", DAMAGE_POISON, false, 0, 0, 6, 0, 0, "wolf is immune to poison."},
         {"poison resistant", DAMAGE_POISON, false, 0, 0, 0, 6, 5,
-         "   a wolf is resistant to poison weapons! [50% reduction of effect]"},
-        {"piercing immune", DAMAGE_PIERCE, false, 0, 0, 8, 0, 0, "a wolf is immune to piercing weapons! No damage!"},
+         "   wolf is resistant to poison weapons! [50% reduction of effect]"},
+        {"piercing immune", DAMAGE_PIERCE, false, 0, 0, 8, 0, 0, "wolf is immune to piercing weapons! No damage!"},
         {"piercing resistant", DAMAGE_PIERCE, false, 0, 0, 0, 8, 5,
-         "   a wolf is resistant to piercing weapons! [50% damage reduction]"},
-        {"arrows share the piercing code", DAMAGE_ARROW, false, 0, 0, 8, 0, 0,
-         "a wolf is immune to arrows! No damage!"},
+         "   wolf is resistant to piercing weapons! [50% damage reduction]"},
+        {"arrows share the piercing code", DAMAGE_ARROW, false, 0, 0, 8, 0, 0, "wolf is immune to arrows! No damage!"},
         {"arrows resistant", DAMAGE_ARROW, false, 0, 0, 0, 8, 5,
-         "a wolf is resistant to arrows weapons! [50% damage reduction]"},
-        {"slashing immune", DAMAGE_SLASH, false, 0, 0, 9, 0, 0, "a wolf is immune to slashing weapons! No damage!"},
+         "wolf is resistant to arrows weapons! [50% damage reduction]"},
+        {"slashing immune", DAMAGE_SLASH, false, 0, 0, 9, 0, 0, "wolf is immune to slashing weapons! No damage!"},
         {"slashing resistant", DAMAGE_SLASH, false, 0, 0, 0, 9, 5,
-         "a wolf is resistant to slashing weapons! [50% damage reduction]"},
+         "wolf is resistant to slashing weapons! [50% damage reduction]"},
         {"bludgeoning immune", DAMAGE_BLUDGEON, false, 0, 0, 11, 0, 0,
-         "a wolf is immune to bludgeoning weapons! No damage!"},
+         "wolf is immune to bludgeoning weapons! No damage!"},
         {"bludgeoning resistant", DAMAGE_BLUDGEON, false, 0, 0, 0, 11, 5,
-         "a wolf is resistant to bludgeoning weapons! [50% damage reduction]"},
+         "wolf is resistant to bludgeoning weapons! [50% damage reduction]"},
         {"another code does not count", DAMAGE_SLASH, false, 0, 0, 8, 0, 10,
-         "a wolf suffers 10 points of physical injury."},
+         "wolf suffers 10 points of physical injury."},
     };
     for (const TCase& c : cases) {
         TCombat_Game t;
@@ -153,7 +151,7 @@ TEST(Trauma, AFireResistantCreatureTakesNothingOfOnePointAndIsStillTold) {
     Trauma(t.G, *wolf, 1, DAMAGE_FIRE, 1, 0);
     EXPECT_EQ(wolf->Current_HP, 20);
     // The unit is chosen from the blow as struck, before the resistance halves it.
-    EXPECT_EQ(t.Last_Message(), "a wolf suffers 0 point of fire damage.");
+    EXPECT_EQ(t.Last_Message(), "wolf suffers 0 point of fire damage.");
     EXPECT_TRUE(t.Seam.Has_Visual("FireDamage"));
     EXPECT_TRUE(t.Seam.Has_Sound("damage_fire"));
 }
@@ -180,7 +178,7 @@ TEST(Trauma, HitSoundsByDamageType) {
     for (const TCase& c : cases) {
         for (int k = 0; k < int(std::max<size_t>(1, c.Choices.size())); ++k) {
             TCombat_Game t;
-            auto wolf = t.Creature(t.P.AreaTile[3], "a wolf", 100);
+            auto wolf = t.Creature(t.P.AreaTile[3], "wolf", 100);
             if (c.Choices.size() > 1) t.G.Random.Queue(k);
             Trauma(t.G, *wolf, 1, c.Type, 0, 0);
             const std::string at = "@" + std::to_string(wolf->Tile);
@@ -268,7 +266,7 @@ TEST(Trauma, ExactlyNoughtKillsACreatureOnce) {
     t.P.Target_Entity = wolf;
     Trauma(t.G, *wolf, 20, DAMAGE_SLASH, 1, 0);
     EXPECT_EQ(wolf->Current_HP, 0);
-    EXPECT_EQ(t.Last_Message(), "a wolf suffers 20 points of physical injury and dies!");
+    EXPECT_EQ(t.Last_Message(), "wolf suffers 20 points of physical injury and dies!");
     EXPECT_EQ(wolf->Action, ACTION_DYING);
     EXPECT_TRUE(t.Seam.Has_Sound("wolf_die"));
     EXPECT_TRUE(t.Seam.Has_Visual("Gibs"));
@@ -405,7 +403,7 @@ TEST(Trauma, KillingThePeacefulBreaksTheHealersConductBySomeoneElsesHandToo) {
         bool Event;
     };
     const TCase cases[] = {
-        {"a farmer", 1, true},        {"a bandit", 2, true},       {"a wolf", 0, false},
+        {"a farmer", 1, true},        {"a bandit", 2, true},       {"wolf", 0, false},
         {"An injured man", 1, false}, {"Crazy Bernard", 2, false}, {"Baizel", 1, false},
     };
     for (const TCase& c : cases) {
