@@ -68,8 +68,10 @@ int Player_Death_Check(TGame& G) {
     const std::string hero = Quickstart_Hero_Of_Class(P.Class);
     Play_Sound(G, P.Sex == 1 ? "sfx_hurt3" : "sfx_hurt6");
     G.Seam().Heartbeat(0.0f, 1.0f);
+    // The epitaph picture of the death screen is not there yet: say it in words.
+    Add_Message(G, P.Name + " has died.", 2);
     Add_Message(G, DEATH_NOTICE, 2);
-    Message_Box(G, DEATH_NOTICE, "OK", "XXX");
+    Message_Box(G, "You have died. " + std::string(DEATH_NOTICE), "OK", "XXX");
     Reset_Game_State(G);
     Quick_Start(G, hero);
     return 1;
