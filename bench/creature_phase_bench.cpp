@@ -11,6 +11,7 @@
 #include "platform/files.hpp"
 #include "platform/input.hpp"
 #include "session/game.hpp"
+#include "turns/behaviour.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -99,5 +100,40 @@ void BM_Creature_Phase_200(benchmark::State& state) {
     state.counters["steps_per_phase"] = benchmark::Counter(double(started), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Creature_Phase_200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The game's own creatures' phase with the same 200 creatures hostile and
+// able to fight: each hears and looks for the hero, picks a target among
+// the hero and the others, and hunts, strikes or wanders.
+void BM_Creature_Phase_200_Hunting(benchmark::State& state) {
+    TBench_Game b;
+    int i = 0;
+    for (const auto& e : b.G.Entity_List) {
+        e->Alignment = i++ % 5 == 0 ? 1 : 0; // a few friends to fight the others
+        e->Species = e->ID;
+        e->FrameCount = 17;
+        e->AttackMethod = ACTION_MELEE;
+        e->Range = 70;
+        e->MAX_HP = e->Current_HP = 1000000;
+        e->Facing = 1 + i % 8;
+    }
+    b.G.Player->MAX_HP = b.G.Player->Current_HP = 1000000;
+    b.G.Player->NoiseRange = 400;
+    int64_t hunting = 0;
+    for (auto _ : state) {
+        b.G.Game_System.STAGE = 2;
+        Creature_Phase(b.G);
+        state.PauseTiming();
+        for (const auto& e : b.G.Entity_List) {
+            hunting += e->Target_Entity.lock() != nullptr;
+            // Attacks would play out over frames: the next phase starts from ready creatures.
+            if (e->Action != ACTION_IDLE && e->Action != ACTION_WALK) e->Action = ACTION_IDLE;
+        }
+        b.Finish_Steps();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+    state.counters["hunting_per_phase"] = benchmark::Counter(double(hunting), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Creature_Phase_200_Hunting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

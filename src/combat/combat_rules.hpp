@@ -43,3 +43,11 @@ void Count_Down_Effects(TInventory_State& G);
 void Curse(TInventory_State& G, TEntity& E);
 // Disease n (7 to 11; 0: by the bearer's level) against E's resistance.
 void Catch_Disease(TInventory_State& G, TEntity& E, int n);
+// Cures: the curse, poison by strength 1 to 6, diseases from Tapeworms up
+// to 7 + strength.
+void Remove_Curse(TInventory_State& G, TEntity& E);
+void Cure_Poison(TInventory_State& G, TEntity& E, int strength);
+void Cure_Disease(TInventory_State& G, TEntity& E, int strength);
+// The hero's base attribute a (1 to 8) against a difficulty d: 1 passed,
+// 0 failed, -1 for anyone else or a number outside the tables.
+int Attribute_Check(TInventory_State& G, TEntity& E, int a, int d);

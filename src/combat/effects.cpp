@@ -334,3 +334,60 @@ void Catch_Disease(TInventory_State& G, TEntity& E, int n) {
     G.Seam().Challenge_Event(9);
     Update_Stats(G);
 }
+
+void Remove_Curse(TInventory_State& G, TEntity& E) {
+    if (!E.Has_Flag(FLAG_CURSED)) return;
+    E.Clear_Flag(FLAG_CURSED);
+    G.Seam().Play_Sound("dehex");
+    G.Seam().Create_FX("Shower", E.Tile, 2);
+    if (Is_Player(G, E)) Update_Stats(G);
+    Add_Message(G, "A curse has been lifted off of you!", 5);
+}
+
+void Cure_Poison(TInventory_State& G, TEntity& E, int strength) {
+    if (E.Effect[EFFECT_POISONED] <= 0) {
+        Add_Message(G, "You are not currently poisoned. This has no effect on you.", 1);
+        G.Seam().Deny_Sound();
+        return;
+    }
+    static constexpr int periods[] = {0, 10, 20, 40, 80, 160, 320};
+    const bool known = strength >= 1 && strength <= 6;
+    const int R = known ? periods[strength] : 0, D = known ? strength - 1 : 0;
+    G.Seam().Create_FX("Sparkles", E.Tile, 2);
+    G.Seam().Play_Sound("SFX_Bubble");
+    if (E.Effect[EFFECT_POISONED] <= R) {
+        Add_Message(G, "You have removed all toxins from your bloodstream.", 5);
+        E.Effect[EFFECT_POISONED] = E.Effect_Level[EFFECT_POISONED] = 0;
+    } else {
+        Add_Message(G, "The toxins in your bloodstream have been reduced, but you are still poisoned.", 1);
+        E.Effect[EFFECT_POISONED] -= R;
+        E.Effect_Level[EFFECT_POISONED] = std::max(1, E.Effect_Level[EFFECT_POISONED] - D);
+    }
+}
+
+void Cure_Disease(TInventory_State& G, TEntity& E, int strength) {
+    bool cured = false;
+    for (int b = 7; b <= std::min(11, 7 + std::max(0, strength)); ++b) {
+        if (!E.Has_Flag(b)) continue;
+        Add_Message(G, std::string(Disease_Name[size_t(b - 7)]) + " has been eliminated from your body.", 5);
+        E.Clear_Flag(b);
+        G.Seam().Create_FX("Flare Burst", E.Tile, 3);
+        cured = true;
+    }
+    if (cured) G.Seam().Play_Sound("2_pos1");
+    if (Is_Player(G, E)) Update_Stats(G);
+}
+
+int Attribute_Check(TInventory_State& G, TEntity& E, int a, int d) {
+    if (!Is_Player(G, E) || a < 1 || a > 8 || d < 1) return -1;
+    static constexpr const char* names[] = {
+        "", "Strength", "Dexterity", "Endurance", "Speed", "Intelligence", "Wisdom", "Perception", "Concentration"};
+    const char* word = d == 25 ? "Easy" : d == 50 ? "Somewhat" : d == 75 ? "Very" : d == 99 ? "Extremely" : "";
+    const int base = E.ATTRIBUTE[size_t(a)];
+    const bool ok = G.Random.Rand(1, d) <= base;
+    Add_Message(G,
+                std::string("Attribute Check: ") + names[a] + "  Difficulty: " + word + " (" +
+                    std::to_string(100 * base / d) + "%) = " + (ok ? "SUCCESS!" : "FAILED!"),
+                ok ? 4 : 2);
+    return ok ? 1 : 0;
+}

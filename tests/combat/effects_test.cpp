@@ -95,3 +95,51 @@ TEST(Effects, AYoungHeroCatchesNoDiseaseByLevel) {
     EXPECT_EQ(t.P.FLAG & 0xF80, 0);
     EXPECT_FALSE(t.Logged("Save vs Disease"));
 }
+
+TEST(Effects, CuresTakeWhatTheyReach) {
+    TCombat_Game t;
+    t.P.Effect[EFFECT_POISONED] = 30;
+    t.P.Effect_Level[EFFECT_POISONED] = 3;
+    Cure_Poison(t.G, t.P, 2); // 20 periods, one dose
+    EXPECT_EQ(t.Last_Message(), "The toxins in your bloodstream have been reduced, but you are still poisoned.");
+    EXPECT_EQ(t.P.Effect[EFFECT_POISONED], 10);
+    EXPECT_EQ(t.P.Effect_Level[EFFECT_POISONED], 2);
+    Cure_Poison(t.G, t.P, 1);
+    EXPECT_EQ(t.P.Effect[EFFECT_POISONED], 0);
+    Cure_Poison(t.G, t.P, 6);
+    EXPECT_EQ(t.Last_Message(), "You are not currently poisoned. This has no effect on you.");
+    for (int b = 7; b <= 11; ++b) t.P.Set_Flag(b);
+    t.P.Set_Flag(19); // a condition beyond the diseases
+    Cure_Disease(t.G, t.P, 0);
+    EXPECT_FALSE(t.P.Has_Flag(7));
+    EXPECT_TRUE(t.P.Has_Flag(8));
+    Cure_Disease(t.G, t.P, 4);
+    for (int b = 8; b <= 11; ++b) EXPECT_FALSE(t.P.Has_Flag(b)) << b;
+    EXPECT_TRUE(t.P.Has_Flag(19));
+}
+
+TEST(Effects, AttributeCheckAgainstTheBaseAttribute) {
+    TCombat_Game t;
+    t.P.ATTRIBUTE[1] = 20;
+    t.G.Random.Queue(20);
+    EXPECT_EQ(Attribute_Check(t.G, t.P, 1, 50), 1);
+    EXPECT_EQ(t.Last_Message(), "Attribute Check: Strength  Difficulty: Somewhat (40%) = SUCCESS!");
+    t.G.Random.Queue(21);
+    EXPECT_EQ(Attribute_Check(t.G, t.P, 1, 50), 0);
+    EXPECT_EQ(Attribute_Check(t.G, t.P, 9, 50), -1);
+}
+
+TEST(Effects, AnAtheistShrugsOffCursesAndTheCurseLifts) {
+    TCombat_Game t;
+    t.P.Axiom = 1;
+    Curse(t.G, t.P);
+    EXPECT_FALSE(t.P.Has_Flag(6));
+    t.P.Axiom = 3;
+    t.P.NET_ATT[6] = 10;
+    t.G.Random.Queue(60); // above 50: only an Axiom 3 roll can reach it
+    Curse(t.G, t.P);
+    EXPECT_TRUE(t.P.Has_Flag(6));
+    Remove_Curse(t.G, t.P);
+    EXPECT_EQ(t.Last_Message(), "A curse has been lifted off of you!");
+    EXPECT_FALSE(t.P.Has_Flag(6));
+}
