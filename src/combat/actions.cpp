@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int STAGE_SOUND = 2, STAGE_STRUCK = 3, STAGE_IN_FLIGHT = 9, STAGE_ARRIVED = 10, STAGE_DONE = 11;
 constexpr int ABILITY_VENOM_SPIT = 17, ABILITY_FROST_BREATH = 23;
 
 // The frame of a creature's missile attack (RANGED and BOW share it).
@@ -55,7 +54,7 @@ void Creature_Missile(TInventory_State& G, TEntity& E, int t) {
     if (bow && t == 20) G.Seam().Sound_At("sfx_bowpull", E.Tile);
     if (bow && t == 45) G.Seam().Sound_At("sfx_arrow_release", E.Tile);
     const auto target = E.Target_Entity.lock();
-    if (E.ActionStage == 1 && t >= release) {
+    if (E.ActionStage == STAGE_STARTED && t >= release) {
         E.ActionStage = STAGE_IN_FLIGHT;
         if (target) {
             const std::string image = bow ? std::string() : std::to_string(E.NPC_ProjectileType);
@@ -78,7 +77,7 @@ void Creature_Melee(TInventory_State& G, TEntity& E, int t) {
     if (t == 1) E.Frame = 11;
     if (t == 12) E.Frame = 12;
     if (t == 18) E.Frame = 13;
-    if (E.ActionStage == 1) {
+    if (E.ActionStage == STAGE_STARTED) {
         if (G.Random.Rand(1, 2) == 1 && !E.SND_ATTACK.empty()) G.Seam().Sound_At(E.SND_ATTACK, E.Tile);
         E.ActionStage = STAGE_SOUND;
     }
@@ -149,7 +148,7 @@ void Creature_Action(TInventory_State& G, TEntity& E, int now, int& stagger) {
 
 void SetAction(TCore_State& G, TEntity& E, int action) {
     E.Action = action;
-    E.ActionStage = 1;
+    E.ActionStage = STAGE_STARTED;
     E.Event_Point = G.Clock.Ticks_60();
 }
 

@@ -5,6 +5,12 @@
 
 #include "inventory/inventory_state.hpp"
 
+// How far a timed action has come (ActionStage): just started, the sound
+// of the swing played, the blow struck, the missile in flight, the missile
+// arrived, finished and waiting to return to IDLE.
+constexpr int STAGE_STARTED = 1, STAGE_SOUND = 2, STAGE_STRUCK = 3, STAGE_IN_FLIGHT = 9, STAGE_ARRIVED = 10,
+              STAGE_DONE = 11;
+
 // Starts action a now: Action = a, ActionStage = 1, Event_Point = this tick.
 void SetAction(TCore_State& G, TEntity& E, int action);
 

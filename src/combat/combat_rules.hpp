@@ -37,8 +37,9 @@ inline int Weapon_Rank(const TInventory_State& G) {
 void Apply_Effect(TInventory_State& G, TEntity& E, int i, int level, int turns);
 // Ends condition i on E.
 void Remove_Effect(TInventory_State& G, TEntity& E, int i);
-// The player's conditions run down by one turn (poison bites every eighth).
-void Count_Down_Effects(TInventory_State& G);
+// The player's conditions run down by one turn, the world's turn number
+// `turn` (poison bites on every eighth).
+void Count_Down_Effects(TInventory_State& G, int turn);
 // A curse against E's Wisdom.
 void Curse(TInventory_State& G, TEntity& E);
 // Disease n (7 to 11; 0: by the bearer's level) against E's resistance.

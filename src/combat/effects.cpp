@@ -270,14 +270,14 @@ void Remove_Effect(TInventory_State& G, TEntity& E, int i) {
     }
 }
 
-void Count_Down_Effects(TInventory_State& G) {
+void Count_Down_Effects(TInventory_State& G, int turn) {
     TEntity& P = *G.Player;
     for (int i = 1; i <= EFFECT_COUNT; ++i) {
         int& left = P.Effect[size_t(i)];
         if (left <= 0) continue;
         if (i == EFFECT_POISONED) {
             // Poison acts every eighth turn.
-            if (G.Game_System.TGTurns % 8 != 0) continue;
+            if (turn % 8 != 0) continue;
             Trauma(G, P, P.Effect_Level[EFFECT_POISONED], DAMAGE_POISON, 0, 0);
         }
         if (--left == 0) Remove_Effect(G, P, i);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int STAGE_SOUND = 2, STAGE_STRUCK = 3, STAGE_IN_FLIGHT = 9, STAGE_ARRIVED = 10, STAGE_DONE = 11;
-
 struct TKey_Frame {
     int From; // the frame shows from this elapsed tick on
     int Frame;
@@ -70,18 +68,20 @@ void Launch(TInventory_State& G, int to, const std::string& image) {
     if (!G.Seam().Launch_Projectile(P.Tile, to, image, P)) P.ActionStage = STAGE_ARRIVED;
 }
 
-// The action is over: the player is ready again and his round ends.
-void Finish(TInventory_State& G) {
+} // namespace
+
+void Finish_Player_Action(TInventory_State& G) {
     TEntity& P = *G.Player;
     P.Action = ACTION_IDLE;
     P.ActionStage = 0;
     // A feat blow that never landed (a dying or ethereal target) is spent
     // all the same; the riposte stance outlives its attack.
-    if (P.SkillFeat == FEAT_BLOW || P.SkillFeat == FEAT_FURY || P.SkillFeat == FEAT_FOCUS || P.SkillFeat == FEAT_CLEAVE)
-        P.SkillFeat = 0;
+    Spend_Blow_Feat(P);
     P.Clear_Flag(PFLAG_ATTACKING_OBJECT);
     G.Seam().End_Round();
 }
+
+namespace {
 
 // The direction (1 to 8) whose neighbour of the player is the tile, or 0.
 int Direction_Of(const TEntity& P, int tile) {
@@ -116,7 +116,7 @@ void Cleave(TInventory_State& G, int type) {
 void Melee(TInventory_State& G, TEntity& P, int t) {
     static constexpr std::array<TKey_Frame, 6> frames = {{{1, 13}, {8, 14}, {15, 15}, {21, 16}, {25, 17}, {40, 12}}};
     Show_Frames(P, t, frames);
-    if (P.ActionStage == 1 && t >= 15) {
+    if (P.ActionStage == STAGE_STARTED && t >= 15) {
         G.Seam().Play_Sound("combat_miss");
         P.ActionStage = STAGE_SOUND;
     }
@@ -130,7 +130,7 @@ void Melee(TInventory_State& G, TEntity& P, int t) {
             if (fury) P.Clear_Flag(FEAT_BIT_FURY);
         }
     }
-    if (t >= 40) Finish(G);
+    if (t >= 40) Finish_Player_Action(G);
 }
 
 void Double_Strike(TInventory_State& G, TEntity& P, int t) {
@@ -140,7 +140,7 @@ void Double_Strike(TInventory_State& G, TEntity& P, int t) {
         {{1, 13}, {8, 14}, {15, 15}, {21, 16}, {35, 14}, {45, 15}, {52, 16}, {56, 17}, {70, 12}}};
     const bool with_spear = P.SkillFeat == FEAT_DOUBLE_SPEAR;
     Show_Frames(P, t, with_spear ? spear : one);
-    if (P.ActionStage == 1 && t >= 15) {
+    if (P.ActionStage == STAGE_STARTED && t >= 15) {
         G.Seam().Play_Sound("combat_miss");
         P.ActionStage = STAGE_SOUND;
     }
@@ -156,7 +156,7 @@ void Double_Strike(TInventory_State& G, TEntity& P, int t) {
     if (t >= 70) {
         P.SkillFeat = 0;
         P.Clear_Flag(FEAT_BIT_DOUBLE);
-        Finish(G);
+        Finish_Player_Action(G);
         Update_Stats(G);
     }
 }
@@ -164,7 +164,7 @@ void Double_Strike(TInventory_State& G, TEntity& P, int t) {
 void Bow(TInventory_State& G, TEntity& P, int t, int now) {
     static constexpr std::array<TKey_Frame, 3> frames = {{{1, 24}, {9, 25}, {34, 26}}};
     Show_Frames(P, t, frames);
-    if (P.ActionStage == 1) {
+    if (P.ActionStage == STAGE_STARTED) {
         G.Seam().Play_Sound("SFX_Pullbow");
         P.ActionStage = STAGE_SOUND;
     }
@@ -178,7 +178,7 @@ void Bow(TInventory_State& G, TEntity& P, int t, int now) {
         P.ActionTime = now;
         Use_Ammo(G, SLOT_QUIVER);
     }
-    if (P.ActionStage == STAGE_DONE && now > P.ActionTime + 12) Finish(G);
+    if (P.ActionStage == STAGE_DONE && now > P.ActionTime + 12) Finish_Player_Action(G);
 }
 
 void Wand(TInventory_State& G, TEntity& P, int t, int now) {
@@ -186,7 +186,7 @@ void Wand(TInventory_State& G, TEntity& P, int t, int now) {
     Show_Frames_At(P, t, frames);
     const TItem* wand = Weapon(G);
     const bool plasma = wand && wand->Description == "Plasma Wand";
-    if (P.ActionStage == 1 && t > 16) {
+    if (P.ActionStage == STAGE_STARTED && t > 16) {
         P.ActionStage = STAGE_SOUND;
         G.Seam().Play_Sound("plasma_wand");
     }
@@ -209,7 +209,7 @@ void Wand(TInventory_State& G, TEntity& P, int t, int now) {
     }
     if (P.ActionStage == STAGE_DONE && now > P.ActionTime + 12) {
         P.SkillFeat = 0;
-        Finish(G);
+        Finish_Player_Action(G);
     }
 }
 

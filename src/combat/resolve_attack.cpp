@@ -407,8 +407,6 @@ void Resolve_Attack(TInventory_State& G, TEntity& attacker, TEntity& defender, i
         b.Say("     <<< HIT! >>>", 2);
     const TDamage hit = Damage(b);
     After_Hit(b, hit);
-    if (attacker.SkillFeat == FEAT_BLOW || attacker.SkillFeat == FEAT_FURY || attacker.SkillFeat == FEAT_FOCUS ||
-        attacker.SkillFeat == FEAT_CLEAVE)
-        attacker.SkillFeat = 0;
+    Spend_Blow_Feat(attacker);
     Update_Stats(G);
 }

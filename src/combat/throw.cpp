@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int STAGE_IN_FLIGHT = 9, STAGE_ARRIVED = 10, STAGE_DONE = 11;
 constexpr int FLASK_INCINERATOR = 6;
 
 std::string Missile_Image(const std::string& name) {
@@ -158,11 +157,11 @@ void Throw(TInventory_State& G, TEntity& P, int t, int now) {
     if (t == 17) P.Frame = 15;
     if (t == 25) P.Frame = 16;
     if (t == 30) P.Frame = 17;
-    if (P.ActionStage == 1 && t > 16) {
+    if (P.ActionStage == STAGE_STARTED && t > 16) {
         G.Seam().Play_Sound("combat_miss");
-        P.ActionStage = 2;
+        P.ActionStage = STAGE_SOUND;
     }
-    if (P.ActionStage == 2 && t > 25) {
+    if (P.ActionStage == STAGE_SOUND && t > 25) {
         const TItem* item = Weapon(G);
         P.ActionStage = STAGE_IN_FLIGHT;
         if (!G.Seam().Launch_Projectile(P.Tile, P.Target_Tile, Missile_Image(item ? item->Description : ""), P))
@@ -174,10 +173,7 @@ void Throw(TInventory_State& G, TEntity& P, int t, int now) {
         P.ActionTime = now;
     }
     if (P.ActionStage == STAGE_DONE && now > P.ActionTime + 12) {
-        P.Action = ACTION_IDLE;
-        P.ActionStage = 0;
         P.SkillFeat = 0;
-        P.Clear_Flag(PFLAG_ATTACKING_OBJECT);
-        G.Seam().End_Round();
+        Finish_Player_Action(G);
     }
 }

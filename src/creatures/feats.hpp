@@ -38,6 +38,13 @@ inline const TSkill_Feat& Feat_Of_Skill(int skill) {
     return Skill_Feats[2];
 }
 
+// The feats of one blow are spent once it has landed or come to nothing
+// (the riposte stance and the multi-blow feats end with their actions).
+inline void Spend_Blow_Feat(TEntity& E) {
+    if (E.SkillFeat == FEAT_BLOW || E.SkillFeat == FEAT_FURY || E.SkillFeat == FEAT_FOCUS || E.SkillFeat == FEAT_CLEAVE)
+        E.SkillFeat = 0;
+}
+
 // Once a world turn (n turns at once): every countdown goes down by one a
 // turn, and one that passes exactly 0 makes its feat ready (countdowns run on
 // below 0 otherwise, but not without end).

@@ -15,10 +15,6 @@ void World_Turn(TInventory_State& G, int n) {
     // The skill feats' countdowns, once a turn.
     Count_Down_Feats(*G.Player, n);
     // The hero's conditions run down turn by turn (poison bites on every eighth).
-    for (int turn = S.TGTurns - n + 1; turn <= S.TGTurns && G.Player->Current_HP > 0; ++turn) {
-        const int now = S.TGTurns;
-        S.TGTurns = turn;
-        Count_Down_Effects(G);
-        S.TGTurns = now;
-    }
+    for (int turn = S.TGTurns - n + 1; turn <= S.TGTurns && G.Player->Current_HP > 0; ++turn)
+        Count_Down_Effects(G, turn);
 }

@@ -8,10 +8,7 @@ namespace {
 
 // Runs the hero's conditions down over turns first..last.
 void Turns(TCombat_Game& t, int first, int last) {
-    for (int turn = first; turn <= last; ++turn) {
-        t.G.Game_System.TGTurns = turn;
-        Count_Down_Effects(t.G);
-    }
+    for (int turn = first; turn <= last; ++turn) Count_Down_Effects(t.G, turn);
 }
 
 } // namespace
