@@ -88,6 +88,8 @@ bool TSeam::Launch_Projectile(int, int, const std::string&, TEntity&) {
 }
 void TSeam::Trigger_Combat_Music() {}
 void TSeam::Challenge_Event(int) {}
+void TSeam::Apply_Effect(int, int, int) {}
+void TSeam::Remove_Effect(int) {}
 void TSeam::Heartbeat(float, float) {}
 int TSeam::Use_Object(int) {
     Not_Available("Using objects");

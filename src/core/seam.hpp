@@ -90,6 +90,10 @@ class TSeam {
     virtual void TorchOn();
     virtual void TorchOff();
     virtual void Learn_Everything();
+    // A condition (1 to 30) starting or ending on the player, with its words,
+    // sounds and lights.
+    virtual void Apply_Effect(int i, int level, int turns);
+    virtual void Remove_Effect(int i);
 
     // --- fighting
     // A missile of the named picture flies from one tile to another for the

@@ -318,6 +318,8 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
     Add_Message(G, "Entering '" + G.Map.Map_Display_Name + "'", 4);
     G.Map_Tiles[size_t(P.Tile)].Set_Flag(TILE_OCCUPIED);
     G.Seam().Xflip();
+    G.Seam().AreaCheck();
+    G.Seam().Check_Hide_In_Shadows();
     if (P.Effect[Haste_Effect] <= 0) P.RoundsPerTurn = 1;
     const std::string& script = in.First_Visit ? G.Map.First_Visit_Script : G.Map.Reentry_Script;
     if (!script.empty()) G.Seam().Run_Script(script, 0, 0, 1);

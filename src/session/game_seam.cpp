@@ -1,5 +1,6 @@
 #include "session/game_seam.hpp"
 
+#include "combat/combat_rules.hpp"
 #include "core/messages.hpp"
 #include "inventory/belongings.hpp"
 #include "maps/map_load.hpp"
@@ -74,6 +75,22 @@ void TGame_Seam::Heartbeat(float volume, float rate) {
 void TGame_Seam::Update_Stats() {
     ::Update_Stats(G);
     Adjust_Light(*G.Player);
+}
+
+void TGame_Seam::Apply_Effect(int i, int level, int turns) {
+    ::Apply_Effect(G, *G.Player, i, level, turns);
+}
+
+void TGame_Seam::Remove_Effect(int i) {
+    ::Remove_Effect(G, *G.Player, i);
+}
+
+void TGame_Seam::AreaCheck() {
+    ::AreaCheck(G);
+}
+
+void TGame_Seam::Check_Hide_In_Shadows() {
+    ::Check_Hide_In_Shadows(G);
 }
 
 void TGame_Seam::Gain_Experience(int xp) {

@@ -22,8 +22,12 @@ class TGame_Seam final : public TSeam {
 
     void Play_Sound(const std::string& name) override;
 
+    void AreaCheck() override;
+    void Check_Hide_In_Shadows() override;
     void Update_Stats() override;
     void Gain_Experience(int xp) override;
+    void Apply_Effect(int i, int level, int turns) override;
+    void Remove_Effect(int i) override;
     int Run_Script(const std::string& script, int tile, int slot, int interactive) override;
     int Quantity_Dialog(const std::string& name, int max, int price, int mode) override;
     void TorchOn() override;

@@ -46,7 +46,6 @@ enum : int {
 // Conditions (Effect indexes).
 enum : int {
     E_ENCHANTED_WEAPON = 10,
-    E_GRAVE_FLAME = 12,
     E_BLESS = 13,
     E_HASTE = 14,
     E_OGRE_STRENGTH = 15,
@@ -296,14 +295,6 @@ void Penalties_And_Lights(TEntity& E, const TWorn& worn) {
     if (Shield_Penalty(E, worn)) {
         E.Set_Flag(F_SHIELD);
         E.NET_TOHIT = Trunc_Times(E.NET_TOHIT, 0.7);
-    }
-    const TItem* amulet = At(worn, SLOT_AMULET);
-    const bool grave = amulet && amulet->Description == "Gravedigger's Amulet";
-    if (grave && E.Effect[E_GRAVE_FLAME] == 0) {
-        E.Effect[E_GRAVE_FLAME] = -1; // held as long as the amulet is worn
-        E.Effect_Level[E_GRAVE_FLAME] = std::max(E.Effect_Level[E_GRAVE_FLAME], 1);
-    } else if (!grave && E.Effect[E_GRAVE_FLAME] < 0) {
-        E.Effect[E_GRAVE_FLAME] = 0;
     }
     const TItem* lamp = At(worn, SLOT_SHIELD);
     const bool lit = lamp && lamp->Description == "Lantern" && lamp->CondCurrent >= 1;

@@ -44,6 +44,22 @@ void Quest_Items(TInventory_State& G) {
     }
 }
 
+// The Gravedigger's Amulet worn at the throat keeps a red flame above the
+// head, for as long as it is worn. The counter is set before the flame's
+// start or end, whose own stats update then finds nothing left to do.
+void Grave_Flame(TInventory_State& G) {
+    constexpr int GRAVE_FLAME = 12;
+    TEntity& P = *G.Player;
+    const bool worn = G.Player_Inventory.Item[SLOT_AMULET].Description == "Gravedigger's Amulet";
+    if (worn && P.Effect[GRAVE_FLAME] == 0) {
+        P.Effect[GRAVE_FLAME] = -1;
+        G.Seam().Apply_Effect(GRAVE_FLAME, -1, -1);
+    } else if (!worn && P.Effect[GRAVE_FLAME] < 0) {
+        P.Effect[GRAVE_FLAME] = 0;
+        G.Seam().Remove_Effect(GRAVE_FLAME);
+    }
+}
+
 } // namespace
 
 TWorn Worn_Items(TInventory& inventory) {
@@ -63,6 +79,7 @@ void Update_Stats(TInventory_State& G) {
     Derive_Stats(P, Worn_Items(G.Player_Inventory), in);
     // The weapon that fell apart weighed something: the load is taken again.
     Set_Load(P, Load_Weight(G));
+    Grave_Flame(G);
     S.Challenges = Wealth(G.Player_Inventory) >= WEALTHY ? Bit_Set(S.Challenges, CHALLENGE_WEALTH)
                                                          : Bit_Clear(S.Challenges, CHALLENGE_WEALTH);
     Quest_Items(G);

@@ -66,7 +66,6 @@ void End_Round(TInventory_State& G) {
     }
 }
 
-void AreaCheck(TInventory_State&) {}
 void Check_Hide_In_Shadows(TInventory_State& G) {
     Check_HideInShadow(G);
 }

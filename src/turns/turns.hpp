@@ -21,7 +21,8 @@ void Update_Waiting(TInventory_State& G);
 // The pass-turn key, with its 10-tick pacing.
 void Pass_Turn(TInventory_State& G);
 
-// The player's look at the surroundings after a passive round, and the
-// hide-in-shadows re-check (creature behaviour fills these in).
+// The player's look at his own tile and the eight around it: traps under his
+// feet, pressure plates, proximity fixtures, spotting hidden traps.
+// Check_Hide_In_Shadows re-checks whether he hides in the shadows.
 void AreaCheck(TInventory_State& G);
 void Check_Hide_In_Shadows(TInventory_State& G);

@@ -4,6 +4,7 @@
 
 #include "inventory/belongings.hpp"
 #include "items/forge.hpp"
+#include "stats/stats.hpp"
 #include "session/commands_fixture.hpp"
 #include "ui/commands.hpp"
 
@@ -133,4 +134,23 @@ TEST(InventoryCommands, StoredConfigurationSwapsByKey) {
     m.Frame(2); // a typed key acts in the next frame
     EXPECT_EQ(m.Inv.Item[SLOT_WEAPON].Description, "Dagger");
     EXPECT_TRUE(m.Said("This equipment swap takes 1 rounds..."));
+}
+
+TEST(InventoryCommands, TheGravediggersAmuletKeepsAFlameWhileWorn) {
+    TInventory_Commands m;
+    m.Inv.Item[SLOT_AMULET] = Thing(IC_AMULET, "Gravedigger's Amulet");
+    Update_Stats(m.G);
+    EXPECT_EQ(m.P.Effect[12], -1);
+    EXPECT_TRUE(Bit_Test(m.P.Light, 2));
+    EXPECT_TRUE(m.Said("A magickal red flame hovers above your head, illuminating your surroundings."));
+    // The flame is neither counted down nor lit again.
+    const size_t lines = m.G.Message_List.Lines.size();
+    m.G.Seam().World_Turn(3);
+    Update_Stats(m.G);
+    EXPECT_EQ(m.P.Effect[12], -1);
+    EXPECT_EQ(m.G.Message_List.Lines.size(), lines);
+    m.Inv.Item[SLOT_AMULET] = TItem{};
+    Update_Stats(m.G);
+    EXPECT_EQ(m.P.Effect[12], 0);
+    EXPECT_FALSE(Bit_Test(m.P.Light, 2));
 }
