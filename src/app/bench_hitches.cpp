@@ -3,9 +3,11 @@
 #include "maps/map_load.hpp"
 #include "platform/canvas.hpp"
 #include "platform/files.hpp"
+#include "platform/input.hpp"
 #include "render/renderer.hpp"
 #include "session/game.hpp"
 #include "session/new_game.hpp"
+#include "ui/help_screens.hpp"
 #include "ui/xflip.hpp"
 
 #include <algorithm>
@@ -51,6 +53,36 @@ int Peak_Mb() {
     while (status >> key)
         if (key == "VmHWM:" && status >> kb) break;
     return int(kb / 1024);
+}
+
+// Resident memory of the process now, in megabytes.
+int Resident_Mb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> kb) break;
+    return int(kb / 1024);
+}
+
+// The screens that load pictures of their own when they open (the game
+// statistics, the keyboard shortcuts, a playing tip), each opened and closed
+// `times` times: every third frame of a screen presses Escape, which closes it.
+void Open_Screens(TGame& G, int times) {
+    int frame = 0;
+    G.Harness.On_Frame = [&G, &frame] {
+        const bool press = ++frame % 3 == 0;
+        G.Input.Feed_Key(platform::Key::Escape, press);
+        if (press) G.Input.Feed_Char(27);
+    };
+    for (int i = 0; i < times; ++i) {
+        Show_Game_Stats(G);
+        Show_Shortcuts(G);
+        Show_Tips(G);
+    }
+    G.Harness.On_Frame = nullptr;
+    G.Input.Feed_Key(platform::Key::Escape, false);
+    G.Input.Flush_Keys();
 }
 
 // Forgets a map's visit: no cached copy, no decoded pictures (of any map).
@@ -106,21 +138,32 @@ bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
         ordinary(Frames_Between);
     }
     G.Screen_Captures.Wait();
+
+    // Screens: once to load what they load, then many more times.
+    Open_Screens(G, 1);
+    const int pages_before = G.Canvas.Atlas_Pages(), rss_before = Resident_Mb();
+    const size_t kept_before = G.Picture_Cache.Bytes();
+    constexpr int Screen_Openings = 100;
+    Open_Screens(G, Screen_Openings);
+    const int pages_after = G.Canvas.Atlas_Pages(), rss_after = Resident_Mb();
+    const size_t kept_after = G.Picture_Cache.Bytes();
     for (const std::string& shot : shots)
         if (!shot.empty()) platform::Files::Delete_File(G.Game_System.SavePath + shot);
 
     const double frame = Median(frame_ms), cold = Median(cold_ms), warm = Median(warm_ms), shot = Median(shot_ms);
     auto ratio = [frame](double v) { return frame > 0 ? v / frame : 0.0; };
-    char line[400];
+    char line[600];
     std::snprintf(
         line, sizeof line,
         "frame_ms=%.2f cold_ms=%.2f warm_ms=%.2f shot_ms=%.2f cold_frames=%.2f warm_frames=%.2f "
         "shot_frames=%.2f save_ms=%.2f max_cold_ms=%.2f changes=%d pictures_kept=%zu kept_mb=%zu atlas_pages=%d "
-        "peak_mb=%d",
+        "peak_mb=%d screens_opened=%d atlas_pages_before_screens=%d atlas_pages_after_screens=%d "
+        "rss_mb_before_screens=%d rss_mb_after_screens=%d kept_kb_before_screens=%zu kept_kb_after_screens=%zu",
         frame, cold, warm, shot, ratio(cold), ratio(warm), ratio(shot), Median(save_ms),
         cold_ms.empty() ? 0.0 : *std::max_element(cold_ms.begin(), cold_ms.end()),
         int(cold_ms.size() + warm_ms.size() + hop_ms.size()), G.Picture_Cache.Count(), G.Picture_Cache.Bytes() >> 20,
-        G.Canvas.Atlas_Pages(), Peak_Mb());
+        G.Canvas.Atlas_Pages(), Peak_Mb(), 3 * Screen_Openings, pages_before, pages_after, rss_before, rss_after,
+        kept_before >> 10, kept_after >> 10);
     out << line << '\n';
     return true;
 }

@@ -12,6 +12,7 @@
 #include "core/seam.hpp"
 #include "core/system.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -92,6 +93,9 @@ struct TCore_State {
         int Stop_After_Frames = 0;    // end the run after this many frames (0: never)
         std::string Final_Screenshot; // grab the last frame into this file
         bool Headless = false;
+        // Called once a frame, after the input is read: benchmarks feed the
+        // keys that close the screens they open.
+        std::function<void()> On_Frame;
     } Harness;
 
     // The features above the rules; the game installs its own when assembled.

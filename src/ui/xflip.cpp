@@ -84,6 +84,7 @@ void Present(TUi_State& G) {
 void Xflip(TUi_State& G) {
     TSystem& S = G.Game_System;
     G.Input.Poll();
+    if (G.Harness.On_Frame) G.Harness.On_Frame();
 
     // 1. A suspended game neither draws nor advances.
     if (G.Input.Suspended()) {
