@@ -45,23 +45,14 @@ void Frame(TGame& G) {
     G.Canvas.Present(false);
 }
 
-// Peak resident memory of the process, in megabytes.
-int Peak_Mb() {
+// A memory figure of the process from /proc/self/status ("VmHWM:" the peak
+// resident memory, "VmRSS:" the resident memory now), in megabytes.
+int Memory_Mb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     long kb = 0;
     while (status >> key)
-        if (key == "VmHWM:" && status >> kb) break;
-    return int(kb / 1024);
-}
-
-// Resident memory of the process now, in megabytes.
-int Resident_Mb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmRSS:" && status >> kb) break;
+        if (key == field && status >> kb) break;
     return int(kb / 1024);
 }
 
@@ -141,11 +132,11 @@ bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
 
     // Screens: once to load what they load, then many more times.
     Open_Screens(G, 1);
-    const int pages_before = G.Canvas.Atlas_Pages(), rss_before = Resident_Mb();
+    const int pages_before = G.Canvas.Atlas_Pages(), rss_before = Memory_Mb("VmRSS:");
     const size_t kept_before = G.Picture_Cache.Bytes();
     constexpr int Screen_Openings = 100;
     Open_Screens(G, Screen_Openings);
-    const int pages_after = G.Canvas.Atlas_Pages(), rss_after = Resident_Mb();
+    const int pages_after = G.Canvas.Atlas_Pages(), rss_after = Memory_Mb("VmRSS:");
     const size_t kept_after = G.Picture_Cache.Bytes();
     for (const std::string& shot : shots)
         if (!shot.empty()) platform::Files::Delete_File(G.Game_System.SavePath + shot);
@@ -162,8 +153,8 @@ bool Run_Bench_Hitches(TGame& G, int rounds, std::ostream& out) {
         frame, cold, warm, shot, ratio(cold), ratio(warm), ratio(shot), Median(save_ms),
         cold_ms.empty() ? 0.0 : *std::max_element(cold_ms.begin(), cold_ms.end()),
         int(cold_ms.size() + warm_ms.size() + hop_ms.size()), G.Picture_Cache.Count(), G.Picture_Cache.Bytes() >> 20,
-        G.Canvas.Atlas_Pages(), Peak_Mb(), 3 * Screen_Openings, pages_before, pages_after, rss_before, rss_after,
-        kept_before >> 10, kept_after >> 10);
+        G.Canvas.Atlas_Pages(), Memory_Mb("VmHWM:"), 3 * Screen_Openings, pages_before, pages_after, rss_before,
+        rss_after, kept_before >> 10, kept_after >> 10);
     out << line << '\n';
     return true;
 }

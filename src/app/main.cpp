@@ -159,6 +159,8 @@ int Run(const app::Options& opt) {
         // Until the title screen exists every run starts a game at once.
         const std::string map = opt.Map.empty() ? "weeping_mountain" : opt.Map;
         Quick_Start(G, opt.Quickstart.empty() ? "fighter" : opt.Quickstart, map, opt.Tile);
+        if (opt.Turn >= 0) Set_World_Clock(G, opt.Turn);
+        if (opt.Weather > 0) Weather_Under_Way(G, opt.Weather);
         Game_Loop(G);
     } catch (const TGame_Exit& exit) {
         if (!exit.Message.empty()) platform::System_Message("Kael III", exit.Message, exit.Serious);

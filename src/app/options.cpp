@@ -67,6 +67,15 @@ std::optional<Options> Parse_Options(const std::vector<std::string>& args, std::
             std::string tile;
             if (!take_value(tile) || !Parse_Count(tile, o.Tile) || o.Tile > 19999)
                 return fail("--tile needs a tile number from 1 to 19999, not \"" + tile + "\"");
+        } else if (arg == "--turn") {
+            std::string turn;
+            if (!take_value(turn) || !Parse_Count(turn, o.Turn) || o.Turn > 1000000)
+                return fail("--turn needs a turn number from 1 to 1000000, not \"" + turn + "\"");
+        } else if (arg == "--weather") {
+            std::string kind;
+            if (!take_value(kind) || !Parse_Count(kind, o.Weather) || o.Weather > 4)
+                return fail("--weather needs 1 (rain), 2 (thunderstorm), 3 (snow) or 4 (winter storm), not \"" + kind +
+                            "\"");
         } else if (arg == "--replay") {
             if (!take_value(o.Replay)) return fail("--replay needs a file");
         } else if (arg == "--record") {
@@ -100,6 +109,8 @@ std::string Usage_Text() {
            "  --quickstart HERO   start a new game at once: fighter, rogue, mage, priest or ranger\n"
            "  --map NAME          start the new game on map NAME (a file of the pack's maps/ folder)\n"
            "  --tile N            start on tile N of that map instead of its entry tile\n"
+           "  --turn N            start with the world clock at turn N (minute N mod 1440 of a day)\n"
+           "  --weather K         start under weather K: 1 rain, 2 thunderstorm, 3 snow, 4 winter storm\n"
            "  --headless          run without a window, sound or real time\n"
            "  --replay FILE       play the input events of FILE (one per line: see README)\n"
            "  --record FILE       write this session's input to FILE, to be played with --replay\n"

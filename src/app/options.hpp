@@ -21,6 +21,8 @@ struct Options {
     std::string Quickstart; // start a new game at once with this ready-made hero
     std::string Map;        // the new game starts on this map instead of the first one
     int Tile = 0;           // and on this tile instead of the map's entry tile (0: entry tile)
+    int Turn = -1;          // and with the world clock at this turn (-1: the new game's own)
+    int Weather = 0;        // and with this kind of weather under way (0: none)
     std::string Replay;     // scripted input (headless)
     std::string Record;     // write the session's input here as a replay file
     std::string Dump_State; // write the state as JSON here at exit

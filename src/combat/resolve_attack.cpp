@@ -75,7 +75,7 @@ bool Deflected(TBlow& b) {
 }
 
 bool Under_Falling_Weather(TInventory_State& G, int tile) {
-    if (G.Seam().Weather_Event() == 0 || !Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) return false;
+    if (G.Weather.EventType == WEATHER_NONE || !Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) return false;
     const TTile* t = G.Map_Tiles.At(tile);
     return t && !(t->Base >= 16 && t->Base <= 72);
 }

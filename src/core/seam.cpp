@@ -130,10 +130,9 @@ int TSeam::Load_Game() {
     Not_Available("Loading a game");
     return 0;
 }
-int TSeam::Weather_Event() {
-    return 0;
-}
-void TSeam::Weather_Next_Event(int) {}
+void TSeam::Update_Atmosphere_Sound() {}
+void TSeam::Object_Action(int, int) {}
+void TSeam::Map_Event(int) {}
 std::string TSeam::Lock_Text(int level) {
     return std::to_string(level);
 }
@@ -156,15 +155,6 @@ bool TSeam::Draw_Item_Description() {
     return false;
 }
 void TSeam::Draw_Tile_Effects(int, float, float) {}
-bool TSeam::Draw_Weather() {
-    return false;
-}
-int TSeam::Cloud_Darkener() {
-    return 0;
-}
-int TSeam::Lightning() {
-    return 0;
-}
 bool TSeam::Ambient_Sound_Wanted() {
     return false;
 }

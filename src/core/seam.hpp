@@ -121,9 +121,13 @@ class TSeam {
     virtual int Save_Game(int slot);
     virtual int Load_Game();
 
-    // --- weather
-    virtual int Weather_Event(); // type of the event under way, 0 none
-    virtual void Weather_Next_Event(int turn);
+    // --- the world's clock
+    // The day or night ambience of the map is chosen again (dusk and dawn).
+    virtual void Update_Atmosphere_Sound();
+    // Action n of the object on this tile (2: a night light comes on).
+    virtual void Object_Action(int tile, int action);
+    // Scripted map event n (a timer of the quest table ran out).
+    virtual void Map_Event(int n);
 
     // --- texts of other features
     virtual std::string Lock_Text(int level);
@@ -145,13 +149,6 @@ class TSeam {
     // belong to a tile, drawn in the object pass after the tile's object decal;
     // (x, y) is the tile's drawing position.
     virtual void Draw_Tile_Effects(int tile, float x, float y);
-    // Weather over the map view (outdoor maps): the falling elements and the
-    // lightning. Drawn after the map, before the fog.
-    virtual bool Draw_Weather(); // true when it drew something
-    // The weather's darkening of every tile (0 or negative) and its lightning
-    // flash (0 or 255) this frame.
-    virtual int Cloud_Darkener();
-    virtual int Lightning();
     // A placed sound source (slot 1 to 19) should play at this volume (0 to 1)
     // and pan (-1 left to 1 right); called once a frame per slot in view.
     // Whether anything listens to the placed sound sources at all.

@@ -1,4 +1,5 @@
 #include "maps/map_load.hpp"
+#include "world/map_colour.hpp"
 
 #include "core/constants.hpp"
 #include "core/messages.hpp"
@@ -310,6 +311,8 @@ int Load_Map(TCreatures_State& G, const std::string& name, int arrival, int tran
 
     TEntity& P = *G.Player;
     P.UpdateZones();
+    Update_Map_Color(G);
+    Weather_On_Arrival(G);
     // A new or loaded game starts under the map's full fog; a walk fades it.
     if (transition == 0) G.Game_System.FogFade = 1.0f;
     P.Frame = 11;

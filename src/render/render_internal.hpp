@@ -109,6 +109,8 @@ struct TView_Cell {
 TView_Cell Player_Draw_Cell(int travel_dir, int scroll_y);
 // Draws the player (body, worn sheets, torch, glow) at the fixed place; render_player.cpp.
 void Draw_Player(TFrame& F, const TTile& tile);
+// The falling rain or snow and the lightning over an outdoor map (advances them too).
+void Draw_Weather_Elements(TFrame& F);
 // The image of a resident picture by file name, or null.
 platform::Image* Picture(const TRender_State& G, const char* file);
 std::shared_ptr<platform::Image> Picture_Shared(const TRender_State& G, const char* file);

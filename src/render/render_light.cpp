@@ -60,7 +60,7 @@ void Shade_And_Light_Tiles(TFrame& F) {
     // Step 3: the base colour, and the lights in view (the 30th and later are ignored).
     int r0 = Channel(S.Map_Coloration, 16), g0 = Channel(S.Map_Coloration, 8), b0 = Channel(S.Map_Coloration, 0);
     if (Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) {
-        const int add = G.Seam().Cloud_Darkener() + G.Seam().Lightning();
+        const int add = G.Weather.Cloud_darkener + G.Weather.Lightning;
         r0 += add, g0 += add, b0 += add;
     }
     r0 = Clamp_Channel(r0), g0 = Clamp_Channel(g0), b0 = Clamp_Channel(b0);

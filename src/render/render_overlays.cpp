@@ -85,7 +85,7 @@ void Draw_Parallax(TFrame& F) {
 void Draw_Map_Overlays(TFrame& F) {
     TRender_State& G = F.G;
     Draw_Cloud_Shadow(F);
-    if (Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS) && G.Seam().Draw_Weather()) F.C.Reset_State();
+    if (Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) Draw_Weather_Elements(F);
     Draw_Fog(F);
     Draw_Edges(F);
 }

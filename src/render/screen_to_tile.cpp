@@ -55,7 +55,7 @@ int Screen_To_Tile(const TRender_State& G, int x, int y) {
 
 int Tile_Is_Exposed(const TRender_State& G, int t) {
     if (!Bit_Test(G.Map.Map_Flags, MAP_OUTDOORS)) return 0;
-    const int weather = G.Seam().Weather_Event();
+    const int weather = G.Weather.EventType;
     if (weather == 0 || weather == 3) return 0;
     if (!Tile_In_Grid(t) || size_t(t) >= G.Map_Tiles.size()) return 0;
     const int base = G.Map_Tiles[size_t(t)].Base;

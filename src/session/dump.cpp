@@ -18,8 +18,15 @@ std::string Dump_State(const TGame& G) {
     j["map_name"] = G.Map.Map_Display_Name;
     j["map_flags"] = G.Map.Map_Flags;
     j["cache"] = Cached_Map_Names(G);
-    j["turn"] = S.TGTurns;
+    j["turns"] = S.TGTurns;
+    j["days"] = S.TGDays;
     j["cycle"] = S.Cycle;
+    j["map_color"] = S.Map_Coloration;
+    j["weather"] = {{"type", G.Weather.EventType},
+                    {"duration", G.Weather.EventDuration},
+                    {"active", G.Weather.IsElementsActive},
+                    {"next", G.Weather.NextEvent},
+                    {"darkener", G.Weather.Cloud_darkener}};
     j["stage"] = S.STAGE;
     j["round"] = S.RoundCount;
     j["player"] = {{"name", P.Name},     {"tile", P.Tile},     {"x", P.X},           {"y", P.Y},
@@ -80,6 +87,7 @@ std::string Dump_State(const TGame& G) {
     j["equipped"] = equipped;
     j["gold"] = inv.Gold;
     j["torches"] = inv.Torches;
+    j["torch_time"] = inv.Torch_Time;
     json key_ring = json::array();
     for (const std::string& key : inv.Keys)
         if (!key.empty()) key_ring.push_back(key);

@@ -10,6 +10,7 @@
 #include "platform/files.hpp"
 #include "session/game.hpp"
 #include "turns/world_turn.hpp"
+#include "world/map_colour.hpp"
 
 #include <cstring>
 
@@ -196,8 +197,11 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
         throw TGame_Exit{1, "Cannot start a new game on the map \"" + map + "\": " + why, true};
     }
     P.HomeTile = P.Tile;
-    P.Hunger = 620;
-    P.Thirst = 375;
+    const bool hungry = Bit_Test(S.Rules, 1);
+    P.Hunger = hungry ? 620 : 1000;
+    P.Thirst = hungry ? 375 : 1000;
+    G.Weather = TWeather{};
+    G.Weather.NextEvent = 100 * G.Random.Rand(1, 30) + 1440;
     Give_Starting_Kit(G);
     G.Seam().Update_Player_Overlays();
     G.Seam().Update_Stats();
@@ -216,4 +220,28 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     World_Turn(G, 1);
     G.Game_In_Progress = 1;
     return loaded;
+}
+
+void Set_World_Clock(TGame& G, int turn) {
+    TSystem& S = G.Game_System;
+    G.Weather.NextEvent += std::max(turn, 0) - S.TGTurns;
+    S.TGTurns = std::max(turn, 0);
+    S.Cycle = S.TGTurns % 1440;
+    S.TGDays = S.TGTurns / 1440;
+    S.DayPhase = float(S.Cycle / 4);
+    Update_Map_Color(G);
+}
+
+void Weather_Under_Way(TGame& G, int kind) {
+    static const int Elements[] = {0, 60, 150, 150, 300};
+    if (kind < WEATHER_RAIN || kind > WEATHER_WINTER_STORM) return;
+    TWeather& W = G.Weather;
+    constexpr int Turns_In = 100;
+    W.EventType = kind;
+    W.EventStart = G.Game_System.TGTurns - Turns_In;
+    W.EventDuration = Turns_In;
+    W.IsElementsActive = 1;
+    W.Cloud_darkener = -70;
+    W.CloudAlpha = 1;
+    W.num_of_elem = Elements[kind];
 }

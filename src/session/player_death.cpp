@@ -49,6 +49,7 @@ void Reset_Game_State(TGame& G) {
     G.Entity_List.clear();
     G.Object_List.clear();
     G.Fire_List.clear();
+    G.Weather = TWeather{};
     G.Hover_Entity.reset();
     G.Bash_Tile = 0;
     G.Hovered_Slot = 0;

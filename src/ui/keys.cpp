@@ -235,7 +235,7 @@ void Developer_Keys(TUi_State& G) {
     if (in.Key_Down(Key::F1 + 6)) Reset_Map(G);
     if (in.Key_Down(Key::F1 + 7) || in.Key_Down(Key::F1 + 8)) {
         const bool f8 = in.Key_Down(Key::F1 + 7);
-        G.Seam().Weather_Next_Event(S.TGTurns + 5);
+        G.Weather.NextEvent = S.TGTurns + 5;
         if (f8) in.Flush_Keys();
     }
     if (in.Key_Down(Key::F1 + 9)) {

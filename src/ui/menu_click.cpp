@@ -51,7 +51,7 @@ void Torch_Button(TUi_State& G) {
         End_Round(G);
         return;
     }
-    const int event = G.Seam().Weather_Event();
+    const int event = G.Weather.EventType;
     int chance = 11;
     if (event == 1) chance = 5;
     if (event == 2 || event == 4) chance = 3;

@@ -7,6 +7,7 @@
 #include "world/map_header.hpp"
 #include "world/map_object.hpp"
 #include "world/tiles.hpp"
+#include "world/weather.hpp"
 
 #include <array>
 #include <memory>
@@ -32,4 +33,7 @@ struct TWorld {
 
 struct TWorld_State : TItems_State, TWorld {
     using TItems_State::TItems_State;
+    // The weather belongs to the world, not to a map: it goes on across
+    // map changes and is saved with the game.
+    TWeather Weather;
 };

@@ -122,7 +122,7 @@ TEST(Cli, AReplayPassesTurnsAndTakesAScreenshot) {
                                save + "' --dump-state '" + (dir / "s.json").string() + "'"));
     ASSERT_EQ(r.Status, 0) << r.Output;
     std::string dump = Read_File(dir / "s.json");
-    EXPECT_NE(dump.find("\"turn\": 4"), std::string::npos) << "one turn of the new game plus three passed\n" << dump;
+    EXPECT_NE(dump.find("\"turns\": 4"), std::string::npos) << "one turn of the new game plus three passed\n" << dump;
     EXPECT_NE(dump.find("You decide to stand passively for a moment..."), std::string::npos);
     EXPECT_TRUE(fs::exists(save + "/vk3_screen0.png"));
 

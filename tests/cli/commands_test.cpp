@@ -45,7 +45,7 @@ TEST(Cli, ATourWithThePlayersCommands) {
     EXPECT_EQ(dump["player"]["action"], 1) << "standing still at the end: Escape stopped the walk lock";
     // Steps and passed turns each end a turn: at least the steps east, the steps
     // north, the locked walk and two passes.
-    EXPECT_GE(dump["turn"].get<int>(), 15);
+    EXPECT_GE(dump["turns"].get<int>(), 15);
     EXPECT_TRUE(Has_Message(dump, "You decide to stand passively for a moment..."));
     EXPECT_TRUE(Has_Message(dump, "Screen captured and saved to the saved-game folder."));
     EXPECT_TRUE(Has_Message(dump, "Viewing keyboard shortcuts...press any key to continue."));

@@ -72,26 +72,17 @@ TEST(Light_Pass, The_Players_Light_Brightness_And_Cats_Eyes) {
     EXPECT_EQ(Shade(g, 60, 80), (TRGB{35, 35, 35}));
 }
 
-// The weather as the light pass sees it through the seam.
-struct TWeather_Seam : TSeam {
-    int Dark = 0, Flash = 0;
-    int Cloud_Darkener() override { return Dark; }
-    int Lightning() override { return Flash; }
-};
-
 TEST(Light_Pass, Clouds_And_Lightning_Outdoors_Only) {
     TMap_View_Game g;
-    auto seam = std::make_unique<TWeather_Seam>();
-    TWeather_Seam& weather = *seam;
-    g.G.Install_Seam(std::move(seam));
+    TWeather& weather = g.G.Weather;
     g.G.Game_System.Map_Coloration = 0x808080;
-    weather.Dark = -48;
+    weather.Cloud_darkener = -48;
     g.Draw();
     EXPECT_EQ(Shade(g, 50, 100), (TRGB{128, 128, 128})) << "indoors the weather does not darken";
     g.G.Map.Map_Flags = Bit_Set(0, MAP_OUTDOORS);
     g.Draw();
     EXPECT_EQ(Shade(g, 50, 100), (TRGB{80, 80, 80}));
-    weather.Flash = 255;
+    weather.Lightning = 255;
     g.Draw();
     EXPECT_EQ(Shade(g, 50, 100), (TRGB{255, 255, 255}));
 }

@@ -93,7 +93,7 @@ TEST(Waiting, WithACreatureNearItTakesHalfASecondARound) {
 TEST(PassTurn, PacedAtTenTicksAndAllowedWhileParalysed) {
     THeadless<TInventory_State> t;
     TSystem& S = t.G.Game_System;
-    t.G.Player->Effect[EFFECT_PARALYZED] = 3;
+    t.G.Player->Effect[EFFECT_PARALYZED] = 30; // longer than the second below
     int passes = 0;
     for (int frame = 0; frame < 60; ++frame) { // one second of holding the key
         int before = S.TGTurns;
@@ -126,8 +126,10 @@ TEST(Turns, FeatCountdownsRunWithTheTurns) {
     THeadless<TInventory_State> t;
     TEntity& P = *t.G.Player;
     P.SFT_BLOW = 3;
-    World_Turn(t.G, 2);
+    World_Turn(t.G, 1);
+    World_Turn(t.G, 500); // a long wait counts as one turn of upkeep
+    EXPECT_EQ(P.SFT_BLOW, 1);
     EXPECT_FALSE(P.Has_Flag(FEAT_BIT_BLOW));
-    World_Turn(t.G, 500); // a long wait passes the mark in one go
+    World_Turn(t.G, 1);
     EXPECT_TRUE(P.Has_Flag(FEAT_BIT_BLOW));
 }

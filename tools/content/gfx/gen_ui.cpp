@@ -483,22 +483,27 @@ bool Gen_Sun_Moon(const Gen_Args& a, Image& out, std::string&) {
         }
         return true;
     }
-    // The disc: the sun at the top, the moon at the bottom; the game turns it.
+    // The disc turns clockwise a quarter degree a minute, and its centre is the
+    // top edge of the screen: only its lower half shows in the dial's window.
+    // The sun sits where a turn of 81 degrees (minute 325, the middle of the
+    // day's light) brings it to the bottom; the moon opposite, at the bottom
+    // in the middle of the night. So the sun sets on the left at dusk (minute
+    // 700) and rises on the right at dawn (about minute 1390).
     out = Image(112, 112);
-    Glow(out, 56, 14, 16, Hex(0xffd060, 0.7f), 1.5f);
-    Fill_Circle(out, 56, 14, 8.5f, Hex(0xffd850));
+    const float sx = 97.5f, sy = 62.6f, mx = 14.5f, my = 49.4f;
+    Glow(out, sx, sy, 14, Hex(0xffd060, 0.7f), 1.5f);
+    Fill_Circle(out, sx, sy, 8.0f, Hex(0xffd850));
     for (int k = 0; k < 8; ++k) {
         float ang = k * Pi / 4;
-        Stroke_Line(out, 56 + 10 * std::cos(ang), 14 + 10 * std::sin(ang), 56 + 13.5f * std::cos(ang),
-                    14 + 13.5f * std::sin(ang), 1.6f, Hex(0xffe070));
+        Stroke_Line(out, sx + 9.5f * std::cos(ang), sy + 9.5f * std::sin(ang), sx + 12.5f * std::cos(ang),
+                    sy + 12.5f * std::sin(ang), 1.6f, Hex(0xffe070));
     }
-    Glow(out, 56, 98, 14, Hex(0xc0d0ff, 0.4f), 1.5f);
-    Fill_Circle(out, 56, 98, 8, Hex(0xe8ecf8));
-    Fill_Circle(out, 60, 95, 7, {0, 0, 0, 0});
-    // Cut the crescent: clear what the second circle covered.
-    for (int y = 86; y < 110; ++y)
-        for (int x = 44; x < 70; ++x)
-            if (std::hypot(x + 0.5f - 60, y + 0.5f - 95) < 7) out.Set(x, y, {0, 0, 0, 0});
+    Glow(out, mx, my, 13, Hex(0xc0d0ff, 0.4f), 1.5f);
+    Fill_Circle(out, mx, my, 7.5f, Hex(0xe8ecf8));
+    // Cut the crescent: clear what a second circle covers.
+    for (int y = 36; y < 62; ++y)
+        for (int x = 2; x < 30; ++x)
+            if (std::hypot(x + 0.5f - (mx + 4), y + 0.5f - (my - 3)) < 6.5f) out.Set(x, y, {0, 0, 0, 0});
     return true;
 }
 
