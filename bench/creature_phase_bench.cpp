@@ -12,6 +12,7 @@
 #include "platform/input.hpp"
 #include "session/game.hpp"
 #include "turns/behaviour.hpp"
+#include "turns/world_turn.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -135,5 +136,46 @@ void BM_Creature_Phase_200_Hunting(benchmark::State& state) {
     state.counters["hunting_per_phase"] = benchmark::Counter(double(hunting), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Creature_Phase_200_Hunting)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A day of the world with 100 creatures, an outdoor map, a lit torch and the
+// hunger rule: the wait of a whole day when nobody is near (one upkeep of
+// 1440 turns, the creatures stand still), and a day played turn by turn (1440
+// creature phases, each followed by a turn's upkeep).
+struct TDay_Game : TBench_Game {
+    TDay_Game() {
+        G.Entity_List.resize(100);
+        G.Map.Map_Flags = (1 << MAP_OUTDOORS) | (1 << MAP_RAIN);
+        G.Map.Ambient_Colour = 0x6e8ca5;
+        G.Game_System.Rules = 1 << 1;
+        G.Player->Light = 1 << LIGHT_TORCH;
+        G.Player_Inventory.Torches = 1000;
+        G.Player->MAX_HP = G.Player->Current_HP = 1000000;
+        for (int n = 0; n < 40; ++n) G.Fire_List.push_back({Tile_Index(10 + n, 20), 1000000});
+    }
+};
+
+void BM_Wait_A_Day_100_Creatures(benchmark::State& state) {
+    TDay_Game b;
+    for (auto _ : state) World_Turn(b.G, 1440);
+}
+BENCHMARK(BM_Wait_A_Day_100_Creatures)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_A_Day_Turn_By_Turn_100_Creatures(benchmark::State& state) {
+    TDay_Game b;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 1440; ++turn) {
+            b.G.Game_System.STAGE = 2;
+            Creature_Phase(b.G);
+            b.Finish_Steps();
+            World_Turn(b.G, 1);
+        }
+    }
+    state.counters["cycle"] = double(b.G.Game_System.Cycle);
+}
+BENCHMARK(BM_A_Day_Turn_By_Turn_100_Creatures)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
