@@ -92,7 +92,7 @@ int TEntity::Player_Step(TCreatures_State& G, int d) {
         const TTile* t = tiles.At(target);
         if (t && target > 0 && t->Tile_Code == 6) {
             // Bumping into an exit or a fixture runs its script.
-            G.Seam().Run_Script(TTInfo::Get_Script(G.Object_List, target), target, 0, 1);
+            G.Seam().Run_Script(TTInfo::Get_Script(G.Object_List, target), target, 0, 0);
             G.Seam().Clear_Pointer();
             G.Seam().World_Turn(1);
             G.Seam().AreaCheck();

@@ -23,12 +23,12 @@ void Own_Tile(TInventory_State& G, TTile& tile, const std::shared_ptr<TTInfo>& o
         G.Seam().Challenge_Event(1);
     }
     if (tile.Tile_Code == PRESSURE_PLATE && !object->Script.empty())
-        G.Seam().Run_Script(object->Script, object->Tile, 0, 0);
+        G.Seam().Run_Script(object->Script, object->Tile, 0, 1);
 }
 
 void Neighbour_Tile(TInventory_State& G, TTile& tile, const std::shared_ptr<TTInfo>& object, int spot, int roll) {
     if (tile.Tile_Code == PROXIMITY_FIXTURE && !object->Script.empty())
-        G.Seam().Run_Script(object->Script, object->Tile, 0, 0);
+        G.Seam().Run_Script(object->Script, object->Tile, 0, 1);
     if (object->Trap == 0 || tile.Has_Flag(TILE_TRAP_FOUND) || spot < roll) return;
     tile.Set_Flag(TILE_TRAP_FOUND);
     if (tile.Obj == 0) tile.Base_Decal = TRAP_MARK_DECAL;
