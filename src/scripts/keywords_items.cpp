@@ -155,11 +155,20 @@ bool Visit_Well(TScript_Run& run) {
 }
 
 constexpr TKeyword Table[] = {
-    {"add_gold", 1, Add_Gold},         {"remove_gold", 1, Remove_Gold},   {"cond_gold", 1, Cond_Gold},
-    {"cond_item", 1, Cond_Item},       {"cond_not_item", 1, Cond_Not_Item}, {"give_item", 2, Give_Item},
-    {"remove_item", 1, Remove_Item},   {"rename_item", 2, Rename_Item},   {"convert_item", 1, Convert_Item},
-    {"drink", 0, Drink},               {"remove", 0, Remove},             {"to_flask", 0, To_Flask},
-    {"strip_items", 0, Strip_Items},   {"visit_well", 0, Visit_Well},
+    {"add_gold", 1, Add_Gold},
+    {"remove_gold", 1, Remove_Gold},
+    {"cond_gold", 1, Cond_Gold},
+    {"cond_item", 1, Cond_Item},
+    {"cond_not_item", 1, Cond_Not_Item},
+    {"give_item", 2, Give_Item},
+    {"remove_item", 1, Remove_Item},
+    {"rename_item", 2, Rename_Item},
+    {"convert_item", 1, Convert_Item},
+    {"drink", 0, Drink},
+    {"remove", 0, Remove},
+    {"to_flask", 0, To_Flask},
+    {"strip_items", 0, Strip_Items},
+    {"visit_well", 0, Visit_Well},
 };
 
 } // namespace

@@ -96,7 +96,7 @@ bool Port_To(TScript_Run& run) {
     run.G.Seam().Play_Sound("SFX_Portal");
     run.G.Seam().Clear_Pointer();
     run.G.Player->Action = ACTION_IDLE;
-    End_Round(run.G);
+    run.G.Seam().End_Round();
     return true;
 }
 
@@ -140,8 +140,8 @@ bool Time(TScript_Run& run) {
     const char* suffix = h < 12 ? "am" : "pm";
     if (h > 12) h -= 12;
     const int minutes = m % 60;
-    run.Message("The current time is " + std::to_string(h) + ":" + (minutes < 10 ? "0" : "") +
-                    std::to_string(minutes) + suffix,
+    run.Message("The current time is " + std::to_string(h) + ":" + (minutes < 10 ? "0" : "") + std::to_string(minutes) +
+                    suffix,
                 5);
     return true;
 }
@@ -177,12 +177,24 @@ bool Activate_Qt(TScript_Run& run) {
 }
 
 constexpr TKeyword Table[] = {
-    {"alter_light", 2, Alter_Light},   {"convert_obj", 2, Convert_Obj},     {"convert_tile", 2, Convert_Tile},
-    {"destroy_obj", 1, Destroy_Obj},   {"destroy_script", 0, Destroy_Script}, {"toggle_obj", 1, Toggle_Obj},
-    {"toggle_basedecal", 1, Toggle_Basedecal}, {"cond_state", 2, Cond_State}, {"no_disease", 0, No_Disease},
-    {"move_player", 1, Move_Player},   {"port_to", 1, Port_To},             {"portfx", 0, Portfx},
-    {"map_port", 2, Map_Port},         {"dev_map", 1, Dev_Map},             {"reload", 0, Reload},
-    {"delay", 1, Delay},               {"time", 0, Time},                   {"activate_qt", 1, Activate_Qt},
+    {"alter_light", 2, Alter_Light},
+    {"convert_obj", 2, Convert_Obj},
+    {"convert_tile", 2, Convert_Tile},
+    {"destroy_obj", 1, Destroy_Obj},
+    {"destroy_script", 0, Destroy_Script},
+    {"toggle_obj", 1, Toggle_Obj},
+    {"toggle_basedecal", 1, Toggle_Basedecal},
+    {"cond_state", 2, Cond_State},
+    {"no_disease", 0, No_Disease},
+    {"move_player", 1, Move_Player},
+    {"port_to", 1, Port_To},
+    {"portfx", 0, Portfx},
+    {"map_port", 2, Map_Port},
+    {"dev_map", 1, Dev_Map},
+    {"reload", 0, Reload},
+    {"delay", 1, Delay},
+    {"time", 0, Time},
+    {"activate_qt", 1, Activate_Qt},
     {"blast", 2, Blast},
 };
 

@@ -38,9 +38,8 @@ bool Bonus_Att(TScript_Run& run) {
         return false;
     }
     Player(run).ATTRIBUTE[size_t(it - Attribute_Names.begin())] += n;
-    run.Message("You have permanently gained " + std::to_string(n) + (n == 1 ? " level" : " levels") + " of " +
-                    name + "!",
-                4);
+    run.Message(
+        "You have permanently gained " + std::to_string(n) + (n == 1 ? " level" : " levels") + " of " + name + "!", 4);
     run.G.Seam().Play_Sound("sfx_positive");
     Visual_At_Player(run, "Shower", 6);
     Visual_At_Player(run, "Spirit Rise", 0);
@@ -151,7 +150,8 @@ bool Cure_Ailment(TScript_Run& run) {
         if (n++ == 0) p.Clear_Flag(bit);
     }
     if (n == 1) run.Message("The power of this elixir cured an ailment that plagued your body.", 4);
-    if (n > 1) run.Message("The power of this elixir cured one ailment that plagued your body, though others exist.", 4);
+    if (n > 1)
+        run.Message("The power of this elixir cured one ailment that plagued your body, though others exist.", 4);
     if (n == 0) run.Message("This elixir offered no benefit to you as you do not suffer from any ailment.", 1);
     if (n > 0) {
         Visual_At_Player(run, "Spirit Rise", 0);
@@ -245,15 +245,33 @@ bool Cond_Detected(TScript_Run&) {
 }
 
 constexpr TKeyword Table[] = {
-    {"bonus_att", 2, Bonus_Att},       {"player_bonus", 2, Player_Bonus},   {"learn_skill", 1, Learn_Skill},
-    {"player_effect", 3, Player_Effect}, {"poison", 1, Poison},            {"heal", 2, Heal_Player},
-    {"restore", 1, Restore_Player},    {"trauma", 1, Trauma_Player},        {"full_restore", 0, Full_Restore},
-    {"cure_disease", 1, Cure_Disease_Kw}, {"cure_poison", 1, Cure_Poison_Kw}, {"curse", 0, Curse_Kw},
-    {"disease", 1, Disease},           {"cure_ailment", 0, Cure_Ailment},   {"eat", 2, Eat},
-    {"gain_xp", 1, Gain_Xp},           {"player_face", 1, Player_Face},     {"commit_crime", 0, Commit_Crime},
-    {"no_crime", 0, No_Crime},         {"alert_npcs", 0, Alert_Npcs},       {"roll", 0, Roll},
-    {"areacheck", 0, Areacheck},       {"updatezones", 0, Updatezones},     {"cond_health", 0, Cond_Health},
-    {"cond_mana", 0, Cond_Mana},       {"cond_spot", 0, Cond_Spot},         {"cond_touch", 0, Cond_Touch},
+    {"bonus_att", 2, Bonus_Att},
+    {"player_bonus", 2, Player_Bonus},
+    {"learn_skill", 1, Learn_Skill},
+    {"player_effect", 3, Player_Effect},
+    {"poison", 1, Poison},
+    {"heal", 2, Heal_Player},
+    {"restore", 1, Restore_Player},
+    {"trauma", 1, Trauma_Player},
+    {"full_restore", 0, Full_Restore},
+    {"cure_disease", 1, Cure_Disease_Kw},
+    {"cure_poison", 1, Cure_Poison_Kw},
+    {"curse", 0, Curse_Kw},
+    {"disease", 1, Disease},
+    {"cure_ailment", 0, Cure_Ailment},
+    {"eat", 2, Eat},
+    {"gain_xp", 1, Gain_Xp},
+    {"player_face", 1, Player_Face},
+    {"commit_crime", 0, Commit_Crime},
+    {"no_crime", 0, No_Crime},
+    {"alert_npcs", 0, Alert_Npcs},
+    {"roll", 0, Roll},
+    {"areacheck", 0, Areacheck},
+    {"updatezones", 0, Updatezones},
+    {"cond_health", 0, Cond_Health},
+    {"cond_mana", 0, Cond_Mana},
+    {"cond_spot", 0, Cond_Spot},
+    {"cond_touch", 0, Cond_Touch},
     {"cond_detected", 0, Cond_Detected},
 };
 

@@ -57,8 +57,8 @@ bool Cond_Input(TScript_Run& run) {
 }
 
 constexpr TKeyword Table[] = {
-    {"msg", 1, Msg},           {"sound", 1, Sound},           {"asfx", 2, Asfx},
-    {"gfx", 3, Gfx},           {"condition", 3, Condition},   {"cond_input", 2, Cond_Input},
+    {"msg", 1, Msg}, {"sound", 1, Sound},         {"asfx", 2, Asfx},
+    {"gfx", 3, Gfx}, {"condition", 3, Condition}, {"cond_input", 2, Cond_Input},
 };
 
 } // namespace
