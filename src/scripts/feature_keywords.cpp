@@ -24,15 +24,32 @@ bool Hand_To_Feature(TScript_Run& run) {
     return run.G.Seam().Script_Feature(call) != 0;
 }
 
-// Quest stages 2 to 8, above 9 and 0 are stored as they are; starting (1),
-// completing (9) and the negative stages belong to the quest journal, which
-// tells the player.
+// The stage a quest moves to: started (1) only when unknown, completed (9,
+// or 10 when completed while unknown) unless already complete, a negative
+// stage unless completed; any other value is stored as it is.
+int Next_Stage(int stage, int v) {
+    if (v == 1) return stage == 0 ? 1 : stage;
+    if (v == 9) return stage == 9 || stage == 10 ? stage : stage == 0 ? 10 : 9;
+    if (v < 0) return stage == 9 ? stage : v;
+    return v;
+}
+
+// The quest stages live with the world here; the journal tells the player
+// what changed and gives the reward. It is handed the quest, the value
+// written and the stage before (Number[2]), and only when the stage changed
+// through a start, a completion or a negative stage.
 bool Quest(TScript_Run& run) {
     const int v = run.Number(1);
     int* stage = Quest_Entry(run.G, run.Number(0));
     if (!stage) return true;
-    if (v == 1 || v == 9 || v < 0) return Hand_To_Feature(run);
-    *stage = v;
+    const int before = *stage;
+    *stage = Next_Stage(before, v);
+    if (v == 1 && *stage != before && run.Number(0) < 100) run.G.Game_System.Quest[104] = 1;
+    if (v == 9 && before != 0 && *stage != before) run.G.Game_System.GameStats[8] += 1;
+    if ((v == 1 || v == 9 || v < 0) && *stage != before) {
+        run.Args.push_back(std::to_string(before));
+        return Hand_To_Feature(run);
+    }
     return true;
 }
 

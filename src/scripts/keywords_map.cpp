@@ -116,14 +116,16 @@ bool Map_Port(TScript_Run& run) {
 
 bool Dev_Map(TScript_Run& run) {
     const std::string name = run.Text(0);
-    if (!Valid_Map_Name(name) || !Load_Map(run.G, name, 0, 0)) return false;
+    if (!Valid_Map_Name(name)) return false;
+    Load_Map(run.G, name, 0, 0);
     AreaCheck(run.G);
     return true;
 }
 
 bool Reload(TScript_Run& run) {
     const std::string name = run.G.Map.Map_File_Name;
-    if (!Valid_Map_Name(name) || !Load_Map(run.G, name, run.G.Player->Tile, 0)) return false;
+    if (!Valid_Map_Name(name)) return false;
+    Load_Map(run.G, name, run.G.Player->Tile, 0);
     World_Turn(run.G, 1);
     return true;
 }

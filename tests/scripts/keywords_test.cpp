@@ -116,6 +116,28 @@ TEST(Keywords, QuestsAndSecrets) {
     });
 }
 
+// Starting, completing and the negative stages move a quest by the journal's
+// rules; the journal is told of each change, with the stage before.
+TEST(Keywords, QuestStages) {
+    const struct {
+        int Before, Value, After;
+        bool Told;
+    } cases[] = {
+        {0, 1, 1, true},    {3, 1, 3, false},  {0, 9, 10, true},   {4, 9, 9, true},   {9, 9, 9, false},
+        {10, 9, 10, false}, {0, -2, -2, true}, {9, -1, 9, false},  {5, -3, -3, true}, {10, -1, -1, true},
+        {5, 4, 4, false},   {5, 0, 0, false},  {5, 12, 12, false},
+    };
+    for (const auto& c : cases) {
+        TScript_Game g;
+        g.Quest(40) = c.Before;
+        g.Run("quest 40 " + std::to_string(c.Value));
+        EXPECT_EQ(g.Quest(40), c.After) << c.Before << " " << c.Value;
+        EXPECT_EQ(g.Seam.Features.size(), c.Told ? 1u : 0u) << c.Before << " " << c.Value;
+        EXPECT_EQ(g.Quest(104), c.Value == 1 && c.Told ? 1 : 0);
+        EXPECT_EQ(g.G.Game_System.GameStats[8], c.Value == 9 && c.After == 9 && c.Told ? 1 : 0);
+    }
+}
+
 TEST(Keywords, TheMapAndThePlayersPlace) {
     Run_Cases({
         {"convert_tile 0 14 ; convert_obj 300 7",
@@ -381,8 +403,8 @@ TEST(Keywords, FeaturesAreHandedOnWithTheirArguments) {
     TScript_Game g;
     g.Run("narrative 12 ; init_trade (Old Merchant) ; quest 7 1 ; quest 7 9 ; msg (after)", 300, 0, 0);
     EXPECT_EQ(g.Seam.Features, (std::vector<std::string>{"narrative 12@300", "init_trade Old Merchant@300",
-                                                         "quest 7 1@300", "quest 7 9@300"}));
-    EXPECT_EQ(g.Quest(7), 0);
+                                                         "quest 7 1 0@300", "quest 7 9 1@300"}));
+    EXPECT_EQ(g.Quest(7), 9);
     EXPECT_EQ(g.Last_Message(), "after");
     // A feature that refuses ends the script.
     g.Seam.Feature_Answer = 0;

@@ -65,8 +65,8 @@ TEST(ScriptReentry, AScriptThatRunsScripts) {
     TScript_Game g;
     g.Run("all_quests ; msg (after)");
     ASSERT_EQ(g.Seam.Features.size(), 30u);
-    EXPECT_EQ(g.Seam.Features.front(), "quest 1 1@0");
-    EXPECT_EQ(g.Seam.Features.back(), "quest 30 1@0");
+    EXPECT_EQ(g.Seam.Features.front(), "quest 1 1 0@0");
+    EXPECT_EQ(g.Seam.Features.back(), "quest 30 1 0@0");
     EXPECT_EQ(g.Last_Message(), "after");
 }
 
