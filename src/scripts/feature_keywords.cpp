@@ -6,7 +6,9 @@
 // read here with its arguments and handed to the feature through the seam
 // (TSeam::Script_Feature), which does nothing until the feature is built.
 // This table is the one list of them: a feature connects its keywords by
-// answering them in the game's seam.
+// answering them in the game's seam, and range-checks the numbers it is
+// handed as every keyword does (out of range: nothing happens, the script
+// goes on).
 
 #include "scripts/script_run.hpp"
 #include "world/map_files.hpp"

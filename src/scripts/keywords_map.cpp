@@ -90,7 +90,7 @@ bool Move_Player(TScript_Run& run) {
 
 bool Port_To(TScript_Run& run) {
     const int t = run.Number(0);
-    if (!run.At(t)) return true;
+    if (t <= 0 || !run.At(t)) return true;
     Teleport_Player(run.G, t);
     run.G.Seam().Create_FX("Port", t, 0);
     run.G.Seam().Play_Sound("SFX_Portal");
@@ -207,7 +207,9 @@ std::span<const TKeyword> Keywords_Map() {
 }
 
 void Teleport_Player(TInventory_State& G, int tile) {
-    TTile* to = G.Map_Tiles.At(tile);
+    // Tile 0 is the grid's walled corner, never a place to stand: a script
+    // without its tile number sends the player nowhere.
+    TTile* to = tile > 0 ? G.Map_Tiles.At(tile) : nullptr;
     if (!to) return;
     TEntity& p = *G.Player;
     if (TTile* from = G.Map_Tiles.At(p.Tile)) from->Clear_Flag(TILE_OCCUPIED);
