@@ -47,6 +47,9 @@ void TSeam::Map_Transition(int) {}
 int TSeam::Run_Script(const std::string&, int, int, int) {
     return 0;
 }
+int TSeam::Script_Feature(const TScript_Call&) {
+    return 1;
+}
 void TSeam::Play_Sound(const std::string&) {}
 void TSeam::Sound_At(const std::string&, int) {}
 void TSeam::Deny_Sound() {}

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TEntity;
 struct TTInfo;
@@ -52,8 +53,24 @@ class TSeam {
     virtual void Check_Hide_In_Shadows();
     // The player walks off the map: edge 1 north, 2 east, 3 south, 4 west.
     virtual void Map_Transition(int edge);
-    // Runs a script line; mode as the caller gives it. Returns 1 when it ran.
+    // Runs a script line (the map script language); mode as the caller gives it.
     virtual int Run_Script(const std::string& script, int tile, int slot, int interactive);
+
+    // --- script keywords of features not built yet: trade, temple, trainer
+    // and inn services, books, notes and narratives, scripted map events,
+    // traps, kegs, doors, portcullises, levers and zappers, screen fades and
+    // pictures, the quest journal's news of a stage, spells, recipes, the text entry,
+    // the weather forecast, the final score and the drama cue. The script
+    // interpreter lists them in one table (scripts/feature_keywords.cpp) and
+    // hands each here with its arguments already read; a feature that is
+    // built answers its own keyword. 1: the script goes on; 0: it stops.
+    struct TScript_Call {
+        std::string Keyword;
+        std::vector<std::string> Text; // each argument as written (groups exact, words lower-cased)
+        std::vector<int> Number;       // each argument read as a number
+        int Tile = 0, Slot = 0, Interactive = 0;
+    };
+    virtual int Script_Feature(const TScript_Call& call);
 
     // --- sounds and effects on the map
     // A sound effect of the sound folder by name ("sfx_key_punch").

@@ -61,6 +61,10 @@ struct TSystem {
     int Rules = 0;
     int Seed = 0;
     std::array<int, 301> Quest{};
+    // --- world state the map scripts keep
+    std::array<int, 100> NPCHistory{}; // conversation flags
+    int QuickTravel = 0;               // bits 1..11: quick-travel points activated
+    std::string User_Input;            // the last line typed into the text entry
 
     // --- key bindings: command keys are character codes, walking keys key codes
     int Key_Inventory = 'i', Key_Stats = 's', Key_Equip = 'e', Key_SpellBook = 'm', Key_QuestJournal = 'q',

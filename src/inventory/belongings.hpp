@@ -48,8 +48,3 @@ float Load_Weight(const TInventory_State& G);
 // Sets the weight, the limit (concentration / 2 + strength, times 4) and the
 // encumbered (above 89 %) and overburdened (at the limit or above) conditions.
 void Set_Load(TEntity& P, float weight);
-
-// The item keywords a used item's script may hold ("eat", "drink",
-// "remove"), run for the item of slot k until the map scripts run them
-// all. Returns 1 when the script held one of them.
-int Run_Item_Keywords(TInventory_State& G, const std::string& script, int k);

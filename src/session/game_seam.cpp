@@ -7,6 +7,7 @@
 #include "platform/audio.hpp"
 #include "render/player_overlays.hpp"
 #include "render/renderer.hpp"
+#include "scripts/scripts.hpp"
 #include "session/game.hpp"
 #include "sound/sound.hpp"
 #include "stats/stats.hpp"
@@ -97,9 +98,8 @@ void TGame_Seam::Gain_Experience(int xp) {
     ::Gain_Experience(G, *G.Player, xp);
 }
 
-// Until the map scripts run, an item's own keywords are all a script does.
 int TGame_Seam::Run_Script(const std::string& script, int tile, int slot, int interactive) {
-    return slot > 0 ? Run_Item_Keywords(G, script, slot) : 0;
+    return ::Run_Script(G, script, tile, slot, interactive);
 }
 
 int TGame_Seam::Quantity_Dialog(const std::string& name, int max, int price, int mode) {

@@ -52,3 +52,26 @@ TEST(Cli, ATourWithThePlayersCommands) {
     EXPECT_TRUE(fs::exists(save + "/vk3_screen0.png"));
     fs::remove_all(dir);
 }
+
+// The map's scripts run in the game: a step that ends beside Rockhammer's
+// waystone marks it for quick travel, once.
+TEST(Cli, ArrivingBesideAWaystoneMarksItForQuickTravel) {
+    fs::path dir = Fresh("waystone");
+    auto r = Run_Command(
+        Kael3("--headless --quickstart fighter --map 5050 --tile 10945 --frames 120 --replay '" KAEL3_CLI_DIR
+              "/replays/waystone_step.txt' --save-dir '" +
+              (dir / "save").string() + "' --dump-state '" + (dir / "s.json").string() + "'"));
+    ASSERT_EQ(r.Status, 0) << r.Output;
+    std::ifstream in(dir / "s.json");
+    const auto dump = nlohmann::json::parse(in);
+    int marked = 0;
+    for (const auto& m : dump["messages"]) {
+        const std::string text = m.get<std::string>();
+        const std::string end = " has been added to the Quick-Travel menu.";
+        if (text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0) ++marked;
+        EXPECT_EQ(text.find("Script"), std::string::npos) << text;
+    }
+    EXPECT_EQ(marked, 1) << "marked on arriving beside it, and not again as a turn passes there";
+    EXPECT_EQ(dump["player"]["tile"], 10745);
+    fs::remove_all(dir);
+}

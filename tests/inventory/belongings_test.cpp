@@ -324,31 +324,20 @@ TEST(ItemSounds, EachCategoryItsRules) {
     }
 }
 
-TEST(UseItem, EatingDrinkingAndUnknownItems) {
+TEST(UseItem, RunsTheItemsScriptAndUnknownItemsAreRefused) {
     TInventory_Game t;
-    t.P.Hunger = 100;
-    t.P.Thirst = 900;
     t.Inv.Item[3] = Make_Item(IC_FOOD, "Bread", 2);
     t.Inv.Item[3].Script = "eat 250 0;remove";
     EXPECT_EQ(Use_Item(t.G, 3), 1);
-    EXPECT_EQ(t.P.Hunger, 350);
-    EXPECT_EQ(t.Inv.Item[3].Quantity, 1);
+    EXPECT_EQ(t.Seam.Scripts, std::vector<std::string>{"eat 250 0;remove@3"});
     EXPECT_EQ(t.Seam.Rounds, 1);
-
-    t.Inv.Item[4] = Make_Item(IC_WATERSKIN, "Water Skin");
-    t.Inv.Item[4].Script = "drink";
-    t.Inv.Item[4].CondCurrent = 1;
-    Use_Item(t.G, 4);
-    EXPECT_EQ(t.P.Thirst, 1000);
-    EXPECT_EQ(t.Last_Message(), "You drink some water...");
-    Use_Item(t.G, 4);
-    EXPECT_EQ(t.Last_Message(), "This Water Skin is empty.");
 
     t.Inv.Item[5] = Make_Item(IC_POTION, "Murky Potion", 1, 9);
     t.Inv.Item[5].Script = "remove";
     EXPECT_EQ(Use_Item(t.G, 5), 0);
     EXPECT_EQ(t.Last_Message(), "This item is strange to you. You must have it identified before you can use it.");
     EXPECT_FALSE(Is_Blank(t.Inv.Item[5]));
+    EXPECT_EQ(t.Seam.Scripts.size(), 1u);
 }
 
 TEST(Load, EncumberedAndOverburdened) {

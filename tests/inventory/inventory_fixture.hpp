@@ -1,6 +1,6 @@
 #pragma once
 // A headless game state with the belongings and nothing above them: a seam
-// that records the sounds, answers the quantity dialog and runs item keywords.
+// that records the sounds and the scripts run, and answers the quantity dialog.
 
 #include "inventory/belongings.hpp"
 #include "support/headless.hpp"
@@ -21,8 +21,10 @@ struct TInventory_Seam : TSeam {
     void Update_Stats() override { Update_Load(*G); }
     void TorchOff() override { ++Torch_Offs; }
     int Quantity_Dialog(const std::string&, int, int, int) override { return Answer; }
+    std::vector<std::string> Scripts; // "script@slot"
     int Run_Script(const std::string& script, int, int slot, int) override {
-        return Run_Item_Keywords(*G, script, slot);
+        Scripts.push_back(script + "@" + std::to_string(slot));
+        return 0;
     }
 };
 

@@ -16,7 +16,7 @@ for needed in "$staging/maps/5050.map" "$staging/gfx" "$staging/sound"; do
   [ -e "$needed" ] || { echo "make_seeds: $needed is missing: build the content first" >&2; exit 1; }
 done
 rm -rf "$corpus"
-mkdir -p "$corpus"/{fuzz_map,fuzz_ent,fuzz_fir,fuzz_general_cfg,fuzz_general_items,fuzz_entities,fuzz_replay,fuzz_png,fuzz_wav,fuzz_ogg,fuzz_pack}
+mkdir -p "$corpus"/{fuzz_map,fuzz_ent,fuzz_fir,fuzz_general_cfg,fuzz_general_items,fuzz_entities,fuzz_replay,fuzz_png,fuzz_wav,fuzz_ogg,fuzz_pack,fuzz_script}
 
 # Maps and creatures, as the pack ships them and as the map cache holds them.
 cmake --build "$fuzz_build" --target make_map_seeds >/dev/null
@@ -66,4 +66,10 @@ cp "$(ls "$corpus"/fuzz_png/*.png | head -n 1)" "$tmp/pack/gfx/"
   zip -q -0 -P "$password" -X "$corpus/fuzz_pack/pack.zip" gfx/*.png)
 # Single members of the traditional encryption, for the table-driven reader.
 python3 "$root/tests/fuzz/seeds/make_pkware_seeds.py" "$corpus/fuzz_pkware"
+# Script lines, each behind a context byte (5: the player's tile, no item slot).
+n=0
+grep -v '^#' "$root/tests/fuzz/seeds/script_seeds.txt" | while IFS= read -r line; do
+  printf '\x05%s' "$line" > "$corpus/fuzz_script/seed_$(printf %02d $n)"
+  n=$((n + 1))
+done
 du -sh "$corpus"

@@ -1,0 +1,109 @@
+// The keywords of features that are not part of the script language itself:
+// trade, the temple, trainer and inn services, books, notes and narratives,
+// scripted map events, traps, kegs, doors, portcullises, levers and zappers,
+// screen fades and pictures, the quest journal, spells, recipes, the text
+// entry, the weather forecast, the final score and the drama cue. Each is
+// read here with its arguments and handed to the feature through the seam
+// (TSeam::Script_Feature), which does nothing until the feature is built.
+// This table is the one list of them: a feature connects its keywords by
+// answering them in the game's seam, and range-checks the numbers it is
+// handed as every keyword does (out of range: nothing happens, the script
+// goes on).
+
+#include "scripts/script_run.hpp"
+#include "world/map_files.hpp"
+
+namespace {
+
+bool Hand_To_Feature(TScript_Run& run) {
+    TSeam::TScript_Call call;
+    call.Keyword = run.Keyword;
+    call.Text = run.Args;
+    for (const std::string& a : run.Args) call.Number.push_back(Script_Number(a));
+    call.Tile = run.Tile;
+    call.Slot = run.Slot;
+    call.Interactive = run.Interactive;
+    return run.G.Seam().Script_Feature(call) != 0;
+}
+
+// The stage a quest moves to: started (1) only when unknown, completed (9,
+// or 10 when completed while unknown) unless already complete, a negative
+// stage unless completed; any other value is stored as it is.
+int Next_Stage(int stage, int v) {
+    if (v == 1) return stage == 0 ? 1 : stage;
+    if (v == 9) return stage == 9 || stage == 10 ? stage : stage == 0 ? 10 : 9;
+    if (v < 0) return stage == 9 ? stage : v;
+    return v;
+}
+
+// The quest stages live with the world here; the journal tells the player
+// what changed and gives the reward. It is handed the quest, the value
+// written and the stage before (Number[2]), and only when the stage changed
+// through a start, a completion or a negative stage.
+bool Quest(TScript_Run& run) {
+    const int v = run.Number(1);
+    int* stage = Quest_Entry(run.G, run.Number(0));
+    if (!stage) return true;
+    const int before = *stage;
+    *stage = Next_Stage(before, v);
+    if (v == 1 && *stage != before && run.Number(0) < 100) run.G.Game_System.Quest[104] = 1;
+    if (v == 9 && before != 0 && *stage != before) run.G.Game_System.GameStats[8] += 1;
+    if ((v == 1 || v == 9 || v < 0) && *stage != before) {
+        run.Args.push_back(std::to_string(before));
+        return Hand_To_Feature(run);
+    }
+    return true;
+}
+
+// A picture shown over the whole screen: only a plain file name of the
+// pictures folder, never a path a saved game could choose.
+bool Display(TScript_Run& run) {
+    if (!Plain_File_Name(run.Text(0))) {
+        run.Message("Asked to display, graphic not found: " + run.G.Gfx_Path + run.Text(0), 1);
+        return false;
+    }
+    return Hand_To_Feature(run);
+}
+
+constexpr TKeyword Table[] = {
+    {"book", 1, Hand_To_Feature},
+    {"cleric_dehex", 1, Hand_To_Feature},
+    {"cleric_heal", 1, Hand_To_Feature},
+    {"close_door", 1, Hand_To_Feature},
+    {"close_port", 1, Hand_To_Feature},
+    {"det_keg", 1, Hand_To_Feature},
+    {"display", 1, Display},
+    {"drama", 0, Hand_To_Feature},
+    {"drop_fusedkeg", 1, Hand_To_Feature},
+    {"drop_keg", 0, Hand_To_Feature},
+    {"fade_in", 0, Hand_To_Feature},
+    {"fade_out", 0, Hand_To_Feature},
+    {"init_trade", 1, Hand_To_Feature},
+    {"kill_narrative", 1, Hand_To_Feature},
+    {"learn_recipe", 1, Hand_To_Feature},
+    {"learn_spell", 0, Hand_To_Feature},
+    {"narrative", 1, Hand_To_Feature},
+    {"note", 1, Hand_To_Feature},
+    {"open_port", 1, Hand_To_Feature},
+    {"quest", 2, Quest},
+    {"rank", 0, Hand_To_Feature},
+    {"remove_barrier", 1, Hand_To_Feature},
+    {"rent_room", 2, Hand_To_Feature},
+    {"screen_fade_in", 0, Hand_To_Feature},
+    {"screen_fade_out", 0, Hand_To_Feature},
+    {"special_event", 1, Hand_To_Feature},
+    {"spell", 2, Hand_To_Feature},
+    {"teach_skill", 2, Hand_To_Feature},
+    {"toggle_port", 1, Hand_To_Feature},
+    {"toggle_switch", 0, Hand_To_Feature},
+    {"toggle_zapper", 1, Hand_To_Feature},
+    {"trap", 1, Hand_To_Feature},
+    {"user_input", 1, Hand_To_Feature},
+    {"weather_report", 0, Hand_To_Feature},
+};
+
+} // namespace
+
+std::span<const TKeyword> Keywords_Features() {
+    return Table;
+}
