@@ -128,6 +128,9 @@ int TSeam::Load_Game() {
     Not_Available("Loading a game");
     return 0;
 }
+int TSeam::Rule_Check(const std::string&) {
+    return 1;
+}
 int TSeam::Weather_Event() {
     return 0;
 }

@@ -117,6 +117,11 @@ class TSeam {
     virtual int Save_Game(int slot);
     virtual int Load_Game();
 
+    // --- saved games
+    // A rule of the chosen game rules is asked before an action ("save",
+    // "load"); 0 forbids it. Every action is allowed until the rules exist.
+    virtual int Rule_Check(const std::string& action);
+
     // --- weather
     virtual int Weather_Event(); // type of the event under way, 0 none
     virtual void Weather_Next_Event(int turn);

@@ -62,6 +62,20 @@ struct TSystem {
     int Seed = 0;
     std::array<int, 301> Quest{};
 
+    // --- the world's record kept with a saved game (narratives, conversations,
+    // quick travel, the spells and recipes the player knows, the weather)
+    std::array<int, 256> Narrative_Exp{}; // narratives 0..255 already experienced
+    std::array<int, 100> NPCHistory{};    // conversation flags 0..99
+    int QuickTravel = 0;
+    std::array<int, 49> Spell{};  // known spells 0..48
+    std::array<int, 40> Recipe{}; // known recipes 1..39 (index 0 unused)
+    struct TWeather_Record {
+        int EventType = 0, EventDuration = 0, EventStart = 0, NextEvent = 0, Cloud_darkener = 0;
+        float CloudAlpha = 0.0f;
+        int num_of_elem = 0, IsElementsActive = 0;
+        bool operator==(const TWeather_Record&) const = default;
+    } Weather;
+
     // --- key bindings: command keys are character codes, walking keys key codes
     int Key_Inventory = 'i', Key_Stats = 's', Key_Equip = 'e', Key_SpellBook = 'm', Key_QuestJournal = 'q',
         Key_Camp = 'c', Key_Torch = 't', Key_WalkLock = 'w', Key_OpenAll = 'x', Key_ScreenCap = 'p', Key_Alchemy = 'a',

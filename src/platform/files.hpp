@@ -140,6 +140,12 @@ class Files {
     static bool Copy_File(const std::string& from, const std::string& to);
     static bool Copy_Folder(const std::string& from, const std::string& to); // recursive, merges into to
     static bool Rename(const std::string& from, const std::string& to);
+    // Swaps two folders (or files) in one step: at every moment each name
+    // holds one of the two whole. False when the file system cannot (then
+    // nothing changed).
+    static bool Exchange(const std::string& a, const std::string& b);
+    // Flushes a file or a folder's list of names to the disk.
+    static bool Sync(const std::string& path);
 
     // $XDG_DATA_HOME, or ~/.local/share, without a trailing "/".
     static std::string User_Data_Folder();

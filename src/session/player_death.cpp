@@ -3,6 +3,7 @@
 #include "core/messages.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
+#include "saves/save_game.hpp"
 #include "session/game.hpp"
 #include "session/new_game.hpp"
 #include "session/startup.hpp"
@@ -60,6 +61,9 @@ void Reset_Game_State(TGame& G) {
     G.Message_List.Lines.clear();
     G.Input.Flush_Keys();
     G.Pointer.ClearMouse(G);
+    G.Game_In_Progress = 0;
+    // Every mode of the game ends with it; the title screen underneath stays.
+    G.Game_System.GUI_Mode &= 1 << GUI_TITLE_SCREEN;
 }
 
 int Player_Death_Check(TGame& G) {

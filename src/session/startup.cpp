@@ -8,6 +8,7 @@
 #include "platform/font.hpp"
 #include "platform/image.hpp"
 #include "platform/media.hpp"
+#include "saves/save_area.hpp"
 #include "session/game.hpp"
 
 #include <algorithm>
@@ -213,7 +214,9 @@ constexpr const char* Save_Area_Marker = ".kael3-saved-games";
 bool Game_Owned_Name(const std::string& name) {
     if (name == "tmp" || name == Save_Area_Marker) return true;
     if (name.rfind("slot", 0) == 0) {
-        const std::string n = name.substr(4);
+        // A save in progress writes "slotN.new" (and perhaps "slotN.old") beside "slotN".
+        std::string n = name.substr(4);
+        if (n.size() > 4 && (n.ends_with(".new") || n.ends_with(".old"))) n.resize(n.size() - 4);
         return !n.empty() && n.size() <= 2 &&
                std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
@@ -274,11 +277,7 @@ void Init_System(TGame& G, const TStart_Options& options) {
 }
 
 void Reset_Map_Cache(TGame& G) {
-    std::string tmp = G.Game_System.SavePath + "tmp";
-    if (!platform::Files::Delete_Folder(tmp))
-        throw TGame_Exit{1, "ERROR 101: couldn't initialize cache directory.", true};
-    if (!platform::Files::Make_Folder(tmp, false))
-        throw TGame_Exit{1, "ERROR 102: couldn't initialize cache directory.", true};
+    Init_Map_Cache(G);
 }
 
 void Start_Up(TGame& G, const TStart_Options& options) {
