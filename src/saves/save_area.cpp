@@ -108,3 +108,12 @@ TCommit_Failure Commit_Slot(Files& files, const std::string& save_path, int n) {
 bool Restore_Slot(Files& files, const std::string& save_path, int n) {
     return Copy_Files(files, save_path + Slot_Name(n), save_path + "tmp", false);
 }
+
+TDelete_Failure Delete_Slot(const std::string& save_path, int n) {
+    if (n < 1 || n > SLOT_COUNT) return TDelete_Failure::Delete;
+    const std::string slot = save_path + Slot_Name(n);
+    if (!Files::Delete_Folder(slot)) return TDelete_Failure::Delete;
+    if (!Files::Make_Folder(slot, false)) return TDelete_Failure::Create;
+    Files::Sync(save_path);
+    return TDelete_Failure::None;
+}

@@ -43,5 +43,9 @@ TCommit_Failure Commit_Slot(platform::Files& files, const std::string& save_path
 // copied; only plain files with names of ours are copied.
 bool Restore_Slot(platform::Files& files, const std::string& save_path, int n);
 
+// Empties slot n: the folder is deleted and made again.
+enum class TDelete_Failure { None, Delete, Create };
+TDelete_Failure Delete_Slot(const std::string& save_path, int n);
+
 // A file name a slot or the cache may hold: letters, digits, "_" and one ".".
 bool Save_File_Name(const std::string& name);
