@@ -117,6 +117,7 @@ TEST(SaveFiles, EveryFieldComesBack) {
     ASSERT_TRUE(Read_Char(chr, p, inv, s, error)) << error;
     platform::Writer more;
     Write_More(more, hero.P, hero.S);
+    EXPECT_EQ(more.Bytes(), Golden("hero.more", more.Bytes()));
     auto more_in = Stream_Of(more.Take());
     ASSERT_TRUE(Read_More(more_in, p, s, error)) << error;
     EXPECT_EQ(h.Name, "Den of Wolves");
