@@ -209,6 +209,19 @@ bool Files::Exchange(const std::string& a, const std::string& b) {
     return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
+bool Files::Sync_Data(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool Files::Link(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty()) return false;
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
 bool Files::Sync(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;

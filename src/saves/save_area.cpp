@@ -32,12 +32,26 @@ std::vector<std::string> Save_Files_In(const std::string& folder) {
     return files;
 }
 
-// Copies the files of one folder into another; durable: each is flushed.
+// Copies the files of one folder into another; durable: the bytes of each are
+// flushed, after all are written, so that the disk takes them in one go (the
+// names and link counts reach the disk with the folder's own flush). A file is
+// given a second name rather than copied where the disk allows: nothing in the
+// game writes into a file of the cache or of a slot in place (every write
+// makes a new file and renames it over the old name), so the two names never
+// see each other's changes, and a map left unchanged since the last save costs
+// nothing to save again.
 bool Copy_Files(Files& files, const std::string& from, const std::string& to, bool durable) {
-    for (const std::string& name : Save_Files_In(from)) {
-        auto bytes = files.Read(from + "/" + name);
-        if (!bytes || !Files::Write_File(to + "/" + name, *bytes, nullptr, durable)) return false;
+    const std::vector<std::string> names = Save_Files_In(from);
+    for (const std::string& name : names) {
+        const std::string source = from + "/" + name, target = to + "/" + name;
+        Files::Delete_File(target);
+        if (Files::Link(source, target)) continue;
+        auto bytes = files.Read(source);
+        if (!bytes || !Files::Write_File(target, *bytes, nullptr, false)) return false;
     }
+    if (durable)
+        for (const std::string& name : names)
+            if (!Files::Sync_Data(to + "/" + name)) return false;
     return true;
 }
 
