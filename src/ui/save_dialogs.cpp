@@ -59,13 +59,17 @@ struct TDialog {
         if (const platform::Font* font = G.Fonts.Font_Main.get()) {
             c.Set_Font(font);
             c.Set_Color(255, 230, 160);
-            c.Draw_Text(Saving ? "Save Game" : "Load Game", 512, float(List_Y - 45), true);
+            c.Draw_Text(Saving ? "Save Game" : "Load Game", 512, float(List_Y - 30), true);
             for (int n = 1; n <= SLOT_COUNT; ++n) {
                 const bool on = n == Chosen;
                 on ? c.Set_Color(255, 255, 255) : c.Set_Color(170, 150, 110);
                 std::string line = std::to_string(n) + ".  " + (on && Saving ? Name + "_" : Label(n));
                 c.Draw_Text(line, float(List_X), float(List_Y + (n - 1) * Line_H));
             }
+            c.Set_Color(170, 150, 110);
+            c.Draw_Text(Saving ? "Enter: save here    Delete: empty the slot    Escape: leave"
+                               : "Enter: load    Delete: empty the slot    Escape: leave",
+                        512, float(List_Y + SLOT_COUNT * Line_H + 20), true);
         }
         c.Reset_State();
     }
