@@ -57,7 +57,7 @@ void Reset_Game_State(TGame& G) {
     G.Seam().Heartbeat(0.0f, 1.0f);
     Fresh_Record(G);
     // Maps visited in the old game are forgotten; a folder that was never set up is not ours to empty.
-    if (!G.Game_System.SavePath.empty()) Reset_Map_Cache(G);
+    if (!G.Game_System.SavePath.empty()) Init_Map_Cache(G);
     G.Message_List.Lines.clear();
     G.Input.Flush_Keys();
     G.Pointer.ClearMouse(G);

@@ -8,7 +8,6 @@
 #include "platform/font.hpp"
 #include "platform/image.hpp"
 #include "platform/media.hpp"
-#include "saves/save_area.hpp"
 #include "session/game.hpp"
 
 #include <algorithm>
@@ -277,7 +276,11 @@ void Init_System(TGame& G, const TStart_Options& options) {
 }
 
 void Reset_Map_Cache(TGame& G) {
-    Init_Map_Cache(G);
+    std::string tmp = G.Game_System.SavePath + "tmp";
+    if (!platform::Files::Delete_Folder(tmp))
+        throw TGame_Exit{1, "ERROR 101: couldn't initialize cache directory.", true};
+    if (!platform::Files::Make_Folder(tmp, false))
+        throw TGame_Exit{1, "ERROR 102: couldn't initialize cache directory.", true};
 }
 
 void Start_Up(TGame& G, const TStart_Options& options) {
