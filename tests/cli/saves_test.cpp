@@ -103,7 +103,8 @@ TEST(Cli, ASaveKilledAtAnyMomentLeavesASlotThatLoads) {
     const json first = Run_And_Dump(dir, "--quickstart mage --frames 12 --replay " + Q(dir / "saves.txt"), "first");
     ASSERT_TRUE(Said(first, "Game 'QuickSave' successfully saved."));
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<int> delay_ms(0, 2500);
+    std::uniform_int_distribution<int> delay_ms(0, 400);
+    int cut_mid_save = 0; // kills that left a new slot half made (for the record)
     for (int round = 0; round < 12; ++round) {
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
@@ -112,13 +113,24 @@ TEST(Cli, ASaveKilledAtAnyMomentLeavesASlotThatLoads) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        // The run starts by emptying the cache; a record in it means the saves
+        // have begun. From there a seeded random wait, then the kill.
+        const fs::path started = dir / "save/tmp/savename";
+        std::error_code ec;
+        fs::remove(started, ec);
+        for (int wait = 0; wait < 6000 && !fs::exists(started); ++wait) {
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        if (fs::exists(dir / "save/slot1.new")) ++cut_mid_save;
         const json loaded = Run_And_Dump(dir, "--quickstart fighter --frames 40 --replay " + Q(dir / "load.txt"), "l");
         EXPECT_TRUE(Said(loaded, "Game 'QuickSave' has loaded successfully.")) << "round " << round;
         EXPECT_EQ(loaded["stats"]["class"], first["stats"]["class"]) << "round " << round;
     }
+    RecordProperty("cut_mid_save", cut_mid_save);
     fs::remove_all(dir);
 }
