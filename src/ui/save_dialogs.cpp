@@ -151,6 +151,12 @@ TSave_Choice Save_Dialog(TUi_State& G) {
     for (int n = 2; n <= SLOT_COUNT && start == QUICKSAVE_SLOT; ++n)
         if (d.Slots[size_t(n - 1)].State == TSlot_State::Empty) start = n;
     d.Choose(start);
+    // The screenshot key is a letter of a name while the dialog is open.
+    struct TTyping {
+        TUi_State& G;
+        explicit TTyping(TUi_State& g) : G(g) { G.Typing_Text = true; }
+        ~TTyping() { G.Typing_Text = false; }
+    } typing(G);
     for (;;) {
         const int r = d.Step();
         if (r < 0) break;

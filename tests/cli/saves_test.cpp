@@ -80,9 +80,10 @@ TEST(Cli, QuickSaveChangesAndQuickLoadRestoreTheWholeState) {
 TEST(Cli, ANamedSlotSavedFromTheDialogLoadsAfterARestart) {
     const fs::path dir = Fresh("named");
     const json saved = Run_And_Dump(dir, "--quickstart ranger --map 5049 --frames 70 " + Replay("save_named.txt"), "a");
-    ASSERT_TRUE(Said(saved, "Game 'Hero Den' successfully saved."));
+    ASSERT_TRUE(Said(saved, "Game 'Pero Den' successfully saved."));
+    EXPECT_FALSE(fs::exists(dir / "save/vk3_screen0.png")) << "P typed into the name took no screenshot";
     const json loaded = Run_And_Dump(dir, "--quickstart fighter --frames 60 " + Replay("load_named.txt"), "b");
-    ASSERT_TRUE(Said(loaded, "Game 'Hero Den' has loaded successfully."));
+    ASSERT_TRUE(Said(loaded, "Game 'Pero Den' has loaded successfully."));
     EXPECT_EQ(Game_Part(loaded), Game_Part(saved));
     fs::remove_all(dir);
 }
