@@ -38,11 +38,13 @@ json Run_And_Dump(const fs::path& dir, const std::string& args, const std::strin
     return in ? json::parse(in) : json();
 }
 
-// The dump without what is not part of a game: the frame count, the log, and
-// the creatures' idle animation frame, which runs on between two dumps.
+// The dump without what is not part of a game: the frame count, the log, the
+// pointer's look (it follows the mouse), and the creatures' idle animation
+// frame, which runs on between two dumps.
 json Game_Part(json dump) {
     dump.erase("frame");
     dump.erase("messages");
+    dump.erase("pointer_style");
     for (auto& c : dump["creatures"]) c.erase("frame");
     return dump;
 }
@@ -73,6 +75,20 @@ TEST(Cli, QuickSaveChangesAndQuickLoadRestoreTheWholeState) {
     EXPECT_EQ(changed["map"], "5049");
     EXPECT_NE(Game_Part(changed), Game_Part(saved));
     EXPECT_TRUE(saved["saved"]["cache_files"].contains("5049.map")) << "the map visited before the save is kept";
+    EXPECT_EQ(Game_Part(loaded), Game_Part(saved));
+    fs::remove_all(dir);
+}
+
+TEST(Cli, AFightAfterAQuickSaveIsUndoneByTheQuickLoad) {
+    const fs::path dir = Fresh("fight");
+    const std::string start = "--quickstart fighter --map 5049 --tile 2821 " + Replay("fight_and_load.txt");
+    const json saved = Run_And_Dump(dir, start + " --frames 12", "saved");
+    fs::remove_all(dir / "save");
+    const json fought = Run_And_Dump(dir, start + " --frames 880", "fought");
+    const json loaded = Run_And_Dump(dir, start + " --frames 926", "loaded");
+    ASSERT_TRUE(Said(loaded, "Game 'QuickSave' has loaded successfully."));
+    EXPECT_LT(fought["player"]["hp"].get<int>(), saved["player"]["hp"].get<int>()) << "the wolf bit back";
+    EXPECT_EQ(fought["saved"]["world"]["game_stats"][2], 1) << "the wolf fell";
     EXPECT_EQ(Game_Part(loaded), Game_Part(saved));
     fs::remove_all(dir);
 }
