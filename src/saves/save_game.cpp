@@ -75,6 +75,13 @@ bool Read_Records(const Files& files, const std::string& folder, TSave_Header& h
         error = "the current map is not in the saved game";
         return false;
     }
+    // The map the player stands on must load: a load has no way back.
+    auto map = files.Open(folder + h.Map + ".map");
+    TMap_File map_file;
+    if (!map || !Read_Map_File(*map, TMap_Source::Cache, map_file, error)) {
+        error = "the current map is damaged: " + error;
+        return false;
+    }
     auto chr = Open_Record(files, folder, CHAR_FILE, error);
     if (!chr || !Read_Char(*chr, p, i, s, error)) return false;
     auto more = Open_Record(files, folder, MORE_FILE, error);

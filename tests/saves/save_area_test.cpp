@@ -60,7 +60,8 @@ TEST(SaveArea, DamagedSlotsListAsTheyAre) {
     TSave_World w;
     ASSERT_EQ(Save_Game_To_Slot(w.G, 2, "Good"), 1);
     // 4: only a "char"; 5: a foreign signature; 6: the map missing; 7: a
-    // "savename" of two lines; 8: a file where the folder should be.
+    // "savename" of two lines; 8: a file where the folder should be; 9: the
+    // current map cut short (listed, refused when chosen).
     w.Write("slot4/char", "x");
     fs::copy(w.Path("save/slot2"), w.Path("save/slot5"),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -77,6 +78,9 @@ TEST(SaveArea, DamagedSlotsListAsTheyAre) {
     w.Write("slot7/savename", "Half\r\n12:00\r\n");
     fs::remove_all(w.Path("save/slot8"));
     w.Write("slot8", "not a folder");
+    fs::copy(w.Path("save/slot2"), w.Path("save/slot9"),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::resize_file(w.Slot_File(9, "5050.map"), 1000);
 
     const auto slots = List_Slots(w.G);
     ASSERT_EQ(slots.size(), 20u);
@@ -99,7 +103,7 @@ TEST(SaveArea, DamagedSlotsListAsTheyAre) {
         EXPECT_EQ(slots[size_t(r.Slot - 1)].Load_Label, r.Load) << "slot " << r.Slot;
     }
     std::string why;
-    for (int n : {4, 5, 6, 7, 8}) EXPECT_FALSE(Check_Slot(w.G, n, why)) << n;
+    for (int n : {4, 5, 6, 7, 8, 9}) EXPECT_FALSE(Check_Slot(w.G, n, why)) << n;
     EXPECT_TRUE(Check_Slot(w.G, 2, why)) << why;
 }
 
