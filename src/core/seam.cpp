@@ -136,6 +136,9 @@ int TSeam::Load_Game() {
 void TSeam::Update_Atmosphere_Sound() {}
 void TSeam::Object_Action(int, int) {}
 void TSeam::Map_Event(int) {}
+int TSeam::Rule_Check(const std::string&) {
+    return 1;
+}
 std::string TSeam::Lock_Text(int level) {
     return std::to_string(level);
 }

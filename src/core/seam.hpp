@@ -146,6 +146,11 @@ class TSeam {
     // Scripted map event n (a timer of the quest table ran out).
     virtual void Map_Event(int n);
 
+    // --- saved games
+    // A rule of the chosen game rules is asked before an action ("save",
+    // "load"); 0 forbids it. Every action is allowed until the rules exist.
+    virtual int Rule_Check(const std::string& action);
+
     // --- texts of other features
     virtual std::string Lock_Text(int level);
     virtual std::string Trap_Name(int kind);

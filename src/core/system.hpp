@@ -61,10 +61,16 @@ struct TSystem {
     int Rules = 0;
     int Seed = 0;
     std::array<int, 301> Quest{};
-    // --- world state the map scripts keep
-    std::array<int, 100> NPCHistory{}; // conversation flags
-    int QuickTravel = 0;               // bits 1..11: quick-travel points activated
-    std::string User_Input;            // the last line typed into the text entry
+    std::string User_Input; // the last line typed into the text entry
+
+    // --- the world's record kept with a saved game (narratives, conversations,
+    // quick travel, the spells and recipes the player knows; the weather is
+    // the world's own, TWeather)
+    std::array<int, 256> Narrative_Exp{}; // narratives 0..255 already experienced
+    std::array<int, 100> NPCHistory{};    // conversation flags 0..99
+    int QuickTravel = 0;                  // bits 1..11: quick-travel points activated
+    std::array<int, 49> Spell{};          // known spells 0..48
+    std::array<int, 40> Recipe{};         // known recipes 1..39 (index 0 unused)
 
     // --- key bindings: command keys are character codes, walking keys key codes
     int Key_Inventory = 'i', Key_Stats = 's', Key_Equip = 'e', Key_SpellBook = 'm', Key_QuestJournal = 'q',

@@ -140,6 +140,18 @@ class Files {
     static bool Copy_File(const std::string& from, const std::string& to);
     static bool Copy_Folder(const std::string& from, const std::string& to); // recursive, merges into to
     static bool Rename(const std::string& from, const std::string& to);
+    // Swaps two folders (or files) in one step: at every moment each name
+    // holds one of the two whole. False when the file system cannot (then
+    // nothing changed).
+    static bool Exchange(const std::string& a, const std::string& b);
+    // A second name for a file (a hard link); false when the file system
+    // cannot, or the name is taken.
+    static bool Link(const std::string& from, const std::string& to);
+    // Flushes a file or a folder's list of names to the disk.
+    static bool Sync(const std::string& path);
+    // Flushes a file's bytes and what reading them needs (its size), not its
+    // times or link count: a file whose bytes are on the disk costs nothing.
+    static bool Sync_Data(const std::string& path);
 
     // $XDG_DATA_HOME, or ~/.local/share, without a trailing "/".
     static std::string User_Data_Folder();

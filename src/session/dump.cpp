@@ -2,14 +2,117 @@
 
 #include "creatures/experience.hpp"
 #include "maps/map_load.hpp"
+#include "platform/files.hpp"
 #include "session/game.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+namespace {
+
+using nlohmann::json;
+
+// The entries of a table that are not 0, as [index, value] pairs.
+template <class Table> json Set_Entries(const Table& table, size_t first = 0) {
+    json list = json::array();
+    for (size_t i = first; i < table.size(); ++i)
+        if (table[i] != 0) list.push_back({i, table[i]});
+    return list;
+}
+
+// Bytes as hexadecimal text.
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    for (uint8_t b : bytes) text += digits[b >> 4], text += digits[b & 15];
+    return text;
+}
+
+// FNV-1a of a file's bytes, as hexadecimal text; empty when unreadable.
+std::string File_Digest(const platform::Files& files, const std::string& path) {
+    auto bytes = files.Read(path);
+    if (!bytes) return {};
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t b : *bytes) h = (h ^ b) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+json World_Record(const TSystem& S, const TWeather& w) {
+    return {{"total_secs", S.TotalSecs},
+            {"days", S.TGDays},
+            {"day_phase", S.DayPhase},
+            {"coloration", S.Map_Coloration},
+            {"options", S.GameOption},
+            {"narratives", Set_Entries(S.Narrative_Exp)},
+            {"quests", Set_Entries(S.Quest)},
+            {"npc_history", Set_Entries(S.NPCHistory)},
+            {"quick_travel", S.QuickTravel},
+            {"combat_mode", S.CombatMode},
+            {"rules", S.Rules},
+            {"seed", S.Seed},
+            {"challenges", S.Challenges},
+            {"game_stats", S.GameStats},
+            {"warnings", S.Message},
+            {"spells", Set_Entries(S.Spell)},
+            {"recipes", Set_Entries(S.Recipe, 1)},
+            {"weather",
+             {w.EventType, w.EventDuration, w.EventStart, w.NextEvent, w.Cloud_darkener, w.CloudAlpha, w.num_of_elem,
+              w.IsElementsActive}}};
+}
+
+json Player_Record(const TEntity& P) {
+    json portals = json::array(), spells = json::array();
+    for (size_t k = 1; k <= 6; ++k) portals.push_back({P.Portal_Tile[k], P.Portal_MapFile[k], P.Portal_MapName[k]});
+    for (size_t k = 0; k < P.Readied_Spell.size(); ++k)
+        spells.push_back({P.Readied_Spell[k], P.Readied_Spell_Level[k]});
+    return {{"identity", {P.ID, P.Sex, P.Origin, P.Axiom, P.Class, P.Alignment, P.Species, P.Portrait}},
+            {"attributes", P.ATTRIBUTE},
+            {"skills", P.SKILL},
+            {"points", {P.Available_Attribute_Points, P.Available_Skill_Points}},
+            {"gross", {P.GROSS_HP, P.GROSS_MP}},
+            {"experience", {P.Current_XP_Tier, P.Next_XP_Tier, P.Award_XP, P.SkillFeat}},
+            {"feats", {P.SFT_BLOW, P.SFT_CLEAVE, P.SFT_DSTRIKE, P.SFT_FOCUS, P.SFT_FURY, P.SFT_RIPOSTE, P.SFT_VOLLEY}},
+            {"condition_levels", Set_Entries(P.Effect_Level, 1)},
+            {"portals", portals},
+            {"readied_spells", spells},
+            {"light", {P.Light, P.Light_Falloff, P.LightR, P.LightG, P.LightB}},
+            {"rounds_per_turn", P.RoundsPerTurn},
+            {"home", P.HomeTile},
+            {"script", P.Script},
+            {"dna", P.DNA}};
+}
+
+json Belongings_Record(const TInventory& inv) {
+    json items = json::array();
+    for (size_t k = 0; k < inv.Item.size(); ++k) {
+        if (Is_Blank(inv.Item[k])) continue;
+        platform::Writer record;
+        inv.Item[k].Save_Item(record);
+        items.push_back({k, Hex(record.Bytes())});
+    }
+    return {{"items", items}, {"keys", inv.Keys}, {"torch_time", inv.Torch_Time}, {"layout", inv.Layout}};
+}
+
+// Everything a saved game keeps that the rest of the dump leaves out, and the
+// files of the map cache by content.
+json Dump_Saved_State(const TGame& G) {
+    json cache = json::object();
+    std::vector<std::string> files;
+    if (!G.Game_System.SavePath.empty() && platform::Files::List_Folder(Map_Cache_Folder(G), files))
+        for (const std::string& f : files) cache[f] = File_Digest(G.Files, Map_Cache_Folder(G) + f);
+    return {{"world", World_Record(G.Game_System, G.Weather)},
+            {"player", Player_Record(*G.Player)},
+            {"belongings", Belongings_Record(G.Player_Inventory)},
+            {"cache_files", cache}};
+}
+
+} // namespace
+
 std::string Dump_State(const TGame& G) {
-    using nlohmann::json;
     const TSystem& S = G.Game_System;
     const TEntity& P = *G.Player;
     json j;
@@ -117,6 +220,7 @@ std::string Dump_State(const TGame& G) {
     j["thirst"] = P.Thirst;
     j["windows"] = {{"backpack", inv.Window.gui != 0}, {"equipment", G.Open_Paperdoll.has_value()}};
     j["pointer_style"] = G.Pointer.Style;
+    j["saved"] = Dump_Saved_State(G);
     // Text from maps and tables may hold broken UTF-8: replace rather than fail.
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

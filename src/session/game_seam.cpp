@@ -9,6 +9,7 @@
 #include "render/renderer.hpp"
 #include "scripts/scripts.hpp"
 #include "session/game.hpp"
+#include "session/saved_games.hpp"
 #include "sound/sound.hpp"
 #include "stats/stats.hpp"
 #include "turns/turns.hpp"
@@ -132,4 +133,12 @@ bool TGame_Seam::Any_Window_Open() {
 
 void TGame_Seam::Update_Player_Overlays() {
     ::Update_Player_Overlays(G);
+}
+
+int TGame_Seam::Save_Game(int quick) {
+    return ::Save_Game(G, quick);
+}
+
+int TGame_Seam::Load_Game() {
+    return ::Load_Game(G);
 }

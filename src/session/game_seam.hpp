@@ -40,6 +40,9 @@ class TGame_Seam final : public TSeam {
 
     void Update_Player_Overlays() override;
 
+    int Save_Game(int quick) override;
+    int Load_Game() override;
+
   private:
     TGame& G;
 };

@@ -3,6 +3,7 @@
 #include "core/messages.hpp"
 #include "platform/clock.hpp"
 #include "platform/input.hpp"
+#include "saves/save_game.hpp"
 #include "session/game.hpp"
 #include "session/new_game.hpp"
 #include "session/startup.hpp"
@@ -57,10 +58,13 @@ void Reset_Game_State(TGame& G) {
     G.Seam().Heartbeat(0.0f, 1.0f);
     Fresh_Record(G);
     // Maps visited in the old game are forgotten; a folder that was never set up is not ours to empty.
-    if (!G.Game_System.SavePath.empty()) Reset_Map_Cache(G);
+    if (!G.Game_System.SavePath.empty()) Init_Map_Cache(G);
     G.Message_List.Lines.clear();
     G.Input.Flush_Keys();
     G.Pointer.ClearMouse(G);
+    G.Game_In_Progress = 0;
+    // Every mode of the game ends with it; the title screen underneath stays.
+    G.Game_System.GUI_Mode &= 1 << GUI_TITLE_SCREEN;
 }
 
 int Player_Death_Check(TGame& G) {

@@ -213,7 +213,9 @@ constexpr const char* Save_Area_Marker = ".kael3-saved-games";
 bool Game_Owned_Name(const std::string& name) {
     if (name == "tmp" || name == Save_Area_Marker) return true;
     if (name.rfind("slot", 0) == 0) {
-        const std::string n = name.substr(4);
+        // A save in progress writes "slotN.new" (and perhaps "slotN.old") beside "slotN".
+        std::string n = name.substr(4);
+        if (n.size() > 4 && (n.ends_with(".new") || n.ends_with(".old"))) n.resize(n.size() - 4);
         return !n.empty() && n.size() <= 2 &&
                std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
     }

@@ -120,8 +120,9 @@ void Function_Keys(TUi_State& G) {
         Show_Shortcuts(G);
         break;
     case Key::F1 + 1:
-        // A save that happened must not repeat while F2 is still held.
-        if (G.Seam().Save_Game(1)) G.Input.Flush_Keys();
+        // A save that happened must not repeat while F2 is still held. With
+        // Shift the save dialog opens, until the options menu offers it.
+        if (G.Seam().Save_Game(G.Input.Shift_Down() ? 0 : 1)) G.Input.Flush_Keys();
         break;
     case Key::F1 + 2:
         if (G.Seam().Load_Game()) G.Input.Flush_Keys();

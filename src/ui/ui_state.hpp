@@ -20,4 +20,5 @@ struct TUi_State : TSound_State {
     // (and so finished) before the rest of the game state.
     platform::Picture_Writer Screen_Captures;
     std::string Console_Last; // the developer console's last line
+    bool Typing_Text = false; // a name is being typed: letters are text, not commands
 };

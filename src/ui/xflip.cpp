@@ -119,7 +119,7 @@ void Xflip(TUi_State& G) {
     }
 
     // 8. Screenshots.
-    if (S.KeyPress != 0 && S.KeyPress == S.Key_ScreenCap) Save_Screenshot(G);
+    if (S.KeyPress != 0 && S.KeyPress == S.Key_ScreenCap && !G.Typing_Text) Save_Screenshot(G);
 
     // 9. Present.
     Finish_Frame_Of_Run(G);

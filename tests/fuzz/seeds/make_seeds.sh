@@ -41,6 +41,15 @@ done
 
 cp "$root"/tests/cli/replays/*.txt "$corpus/fuzz_replay/"
 
+# Saved games: the recorded files of the saves tests, behind the byte that
+# picks the reader (0 savename, 1 char, 2 kael3.more, 3 the header alone).
+mkdir -p "$corpus/fuzz_save"
+golden="$root/tests/saves/golden"
+{ printf '\x00'; cat "$golden/hero.savename"; } > "$corpus/fuzz_save/savename"
+{ printf '\x01'; cat "$golden/hero.char"; } > "$corpus/fuzz_save/char"
+{ printf '\x02'; cat "$golden/hero.more"; } > "$corpus/fuzz_save/more"
+{ printf '\x03'; cat "$golden/hero.savename"; } > "$corpus/fuzz_save/header"
+
 # The smallest pictures and sounds of the pack, whole.
 ls -S "$staging"/gfx/*.png | tail -n 3 | while read -r f; do cp "$f" "$corpus/fuzz_png/"; done
 ls -S "$staging"/sound/*.wav | tail -n 1 | while read -r f; do cp "$f" "$corpus/fuzz_wav/"; done

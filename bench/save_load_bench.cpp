@@ -1,0 +1,157 @@
+// Saving and loading a game with 20 visited maps in the map cache: the save
+// writes the records and the current map and swaps a flushed copy of the cache
+// in as the slot; the load clears the game, copies the slot back and enters the
+// saved map. The "ratio" counter compares each with merely copying the same
+// files on the same disk, measured in the same run.
+
+#include "maps/map_load.hpp"
+#include "platform/audio.hpp"
+#include "platform/canvas.hpp"
+#include "platform/clock.hpp"
+#include "platform/files.hpp"
+#include "platform/input.hpp"
+#include "saves/save_game.hpp"
+#include "session/game.hpp"
+#include "session/saved_games.hpp"
+#include "world/map_files.hpp"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Visited_Maps = 20;
+
+// A map with every tile floored, props, walls, 150 objects and 30 creatures.
+void Write_Busy_Map(const fs::path& folder, const std::string& name) {
+    TMap_File m;
+    m.Header.Map_Display_Name = "Bench " + name;
+    m.Header.Parallax_Image = "EMPTY";
+    m.Header.Entry_Tile = 10050;
+    m.Header.Map_Flags = 334;
+    m.Tiles.assign(MAP_TILE_COUNT, TTile{});
+    for (int i = 0; i < MAP_TILE_COUNT; ++i) {
+        TTile& t = m.Tiles[size_t(i)];
+        t.Base = 1 + (i * 7) % 60;
+        if (i % 17 == 0) t.Obj = 97 + i % 20;
+        if (i % 89 == 0) t.Obj = 320 + i % 8, t.Barrier = 1;
+    }
+    for (int n = 0; n < 150; ++n) {
+        auto o = std::make_shared<TTInfo>();
+        o->Tile = 2000 + n * 97;
+        o->Description = n % 2 ? "a sturdy chest." : "a wooden door.";
+        o->State = 1;
+        for (size_t k = 0; k < 8; ++k) o->Item[k].Description = "EMPTY";
+        m.Tiles[size_t(o->Tile)].Tile_Code = n % 2 ? 2 : 5;
+        m.Objects.push_back(o);
+    }
+    platform::Writer map, ent;
+    Write_Map_File(map, TMap_Source::Pack, m.Header, m.Tiles, m.Objects);
+    for (int n = 0; n < 30; ++n) {
+        TEnt_Record r;
+        r.ID = 1 + n % 3;
+        r.X = 10 + (n * 7) % 80;
+        r.Y = 20 + (n * 13) % 160;
+        r.Facing = 1 + n % 8;
+        Write_Ent_Record(ent, TMap_Source::Pack, r);
+    }
+    platform::Files::Write_File((folder / (name + ".map")).string(), map.Bytes());
+    platform::Files::Write_File((folder / (name + ".ent")).string(), ent.Bytes());
+}
+
+struct TSave_Bench {
+    platform::Files Files;
+    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
+    platform::Scripted_Input Input;
+    platform::Null_Audio Audio;
+    platform::Manual_Clock Clock;
+    fs::path Folder = fs::temp_directory_path() / ("kael3_bench_saves_" + std::to_string(::getpid()));
+    std::unique_ptr<TGame> G;
+
+    TSave_Bench() {
+        fs::remove_all(Folder);
+        for (const char* sub : {"maps", "data", "gfx", "save/tmp", "copy"}) fs::create_directories(Folder / sub);
+        std::ofstream csv(Folder / "data/entities.csv");
+        for (int kind = 1; kind <= 3; ++kind)
+            csv << "Beast " << kind << "," << kind
+                << ",2,8,9,0,0,0,,0,1,30,0,0,0,0,0,1.0,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,*,*,*,*,*,*\n";
+        csv.close();
+        Write_Busy_Map(Folder / "maps", "5050");
+        G = std::make_unique<TGame>(TPlatform{Files, *Canvas, Input, Audio, Clock});
+        G->Maps_Path = (Folder / "maps/").string();
+        G->Data_Path = (Folder / "data/").string();
+        G->Gfx_Path = (Folder / "gfx/").string();
+        G->Game_System.SavePath = (Folder / "save/").string();
+        for (int n = 1; n <= SLOT_COUNT; ++n) fs::create_directories(Folder / "save" / Slot_Name(n));
+        Load_Map(*G, "5050", 0, 0);
+        G->Player->Current_HP = G->Player->GROSS_HP = 40;
+        // Nineteen more visited maps: the current one's cache files under other names.
+        Save_Map_Cache(*G);
+        for (int m = 1; m < Visited_Maps; ++m)
+            for (const char* ext : {".map", ".ent", ".opq"})
+                fs::copy_file(Folder / "save/tmp" / ("5050" + std::string(ext)),
+                              Folder / "save/tmp" / (std::to_string(4000 + m) + ext));
+    }
+    ~TSave_Bench() {
+        G.reset();
+        std::error_code ec;
+        fs::remove_all(Folder, ec);
+    }
+
+    // Copying every file of a folder into "copy", as plain copies.
+    double Copy_Seconds(const fs::path& from) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& f : fs::directory_iterator(from))
+            fs::copy_file(f.path(), Folder / "copy" / f.path().filename(), fs::copy_options::overwrite_existing);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+double Seconds_Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, double work, double copy) {
+    const double n = double(state.iterations());
+    state.counters["copy_ms"] = benchmark::Counter(copy * 1000.0 / n);
+    state.counters["ratio"] = benchmark::Counter(copy > 0 ? work / copy : 0.0);
+}
+
+void BM_Save_Game(benchmark::State& state) {
+    TSave_Bench b;
+    double work = 0, copy = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (Save_Game_To_Slot(*b.G, 2, "Bench") != 1) std::abort();
+        work += Seconds_Since(start);
+        state.PauseTiming();
+        copy += b.Copy_Seconds(b.Folder / "save/tmp");
+        state.ResumeTiming();
+    }
+    Report(state, work, copy);
+}
+
+void BM_Load_Game(benchmark::State& state) {
+    TSave_Bench b;
+    if (Save_Game_To_Slot(*b.G, 2, "Bench") != 1) std::abort();
+    double work = 0, copy = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (Load_Slot(*b.G, 2) != 1) std::abort();
+        work += Seconds_Since(start);
+        state.PauseTiming();
+        copy += b.Copy_Seconds(b.Folder / "save/slot2");
+        state.ResumeTiming();
+    }
+    Report(state, work, copy);
+}
+
+} // namespace
+
+BENCHMARK(BM_Save_Game)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Load_Game)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
