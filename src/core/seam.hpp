@@ -60,7 +60,7 @@ class TSeam {
     // and inn services, books, notes and narratives, scripted map events,
     // traps, kegs, doors, portcullises, levers and zappers, screen fades and
     // pictures, the quest journal's news of a stage, spells, recipes, the text entry,
-    // the weather forecast, the final score and the drama cue. The script
+    // the final score and the drama cue. The script
     // interpreter lists them in one table (scripts/feature_keywords.cpp) and
     // hands each here with its arguments already read; a feature that is
     // built answers its own keyword. 1: the script goes on; 0: it stops.

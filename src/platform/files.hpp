@@ -129,6 +129,8 @@ class Files {
     static File_Kind Kind(const std::string& path); // locators are asked with Exists()
     bool Exists(std::string_view locator) const;
     // Writes through a temporary file and a rename: a failed write leaves the old file.
+    // It never writes into an existing file: saved games share the map cache's
+    // files by second names (Link), which a write in place would change too.
     // durable: flushed to the disk before it counts as written; files that live
     // only as long as the run (the map cache) can skip that.
     static bool Write_File(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr,

@@ -2,7 +2,7 @@
 // trade, the temple, trainer and inn services, books, notes and narratives,
 // scripted map events, traps, kegs, doors, portcullises, levers and zappers,
 // screen fades and pictures, the quest journal, spells, recipes, the text
-// entry, the weather forecast, the final score and the drama cue. Each is
+// entry, the final score and the drama cue. Each is
 // read here with its arguments and handed to the feature through the seam
 // (TSeam::Script_Feature), which does nothing until the feature is built.
 // This table is the one list of them: a feature connects its keywords by
@@ -99,7 +99,6 @@ constexpr TKeyword Table[] = {
     {"toggle_zapper", 1, Hand_To_Feature},
     {"trap", 1, Hand_To_Feature},
     {"user_input", 1, Hand_To_Feature},
-    {"weather_report", 0, Hand_To_Feature},
 };
 
 } // namespace

@@ -56,9 +56,39 @@ bool Cond_Input(TScript_Run& run) {
     return false;
 }
 
+// What the weather-wise say of the sky: by the whole hours to the next
+// weather event, unless weather is under way.
+std::string Forecast(const TSystem& S, const TWeather& W) {
+    const int H = (W.NextEvent - S.TGTurns) / 60;
+    const int hour = ((S.TGTurns + 480) % 1440 + 1440) % 1440 / 60;
+    if (W.IsElementsActive != 0)
+        return "It raining right now. I can't predict the next weather system until this one moves on.";
+    if (W.EventStart + W.EventDuration > S.TGTurns)
+        return "The atmosphere is chaotic right now. I should be able to give you a better weather report when it "
+               "clears a bit.";
+    if (H >= 38) return "It looks to be clear for the next couple of days.";
+    if (H > 24) return "There is something brewing in the sky, but we won't see it for at least another day or so.";
+    if (H > 12) return "There is some precipitation moving in. It should be here tomorrow sometime.";
+    if (H > 6)
+        return hour < 12 ? "We've got rain clouds moving in this afternoon or evening."
+                         : "We've got rain clouds moving in later this evening or early tomorrow.";
+    if (H > 2) return "Looks like we've got some rain coming in real soon, just a few hours from now.";
+    return "We have a rain coming! It will be here any time now.";
+}
+
+bool Weather_Report(TScript_Run& run) {
+    run.G.Seam().Message_Box(Forecast(run.G.Game_System, run.G.Weather), "Ok", "XXX");
+    return true;
+}
+
 constexpr TKeyword Table[] = {
-    {"msg", 1, Msg}, {"sound", 1, Sound},         {"asfx", 2, Asfx},
-    {"gfx", 3, Gfx}, {"condition", 3, Condition}, {"cond_input", 2, Cond_Input},
+    {"weather_report", 0, Weather_Report},
+    {"msg", 1, Msg},
+    {"sound", 1, Sound},
+    {"asfx", 2, Asfx},
+    {"gfx", 3, Gfx},
+    {"condition", 3, Condition},
+    {"cond_input", 2, Cond_Input},
 };
 
 } // namespace

@@ -459,3 +459,28 @@ TEST(Keywords, NamesWithPathsAreRefused) {
     g.Run("display (title.png)");
     EXPECT_EQ(g.Seam.Features, std::vector<std::string>{"display title.png@0"});
 }
+
+TEST(Keywords, TheWeatherForecast) {
+    struct TCase {
+        int Turns, Next_Event, Active;
+        const char* Says;
+    } cases[] = {
+        {0, 38 * 60, 0, "It looks to be clear for the next couple of days."},
+        {0, 37 * 60, 0, "There is something brewing in the sky"},
+        {0, 24 * 60, 0, "There is some precipitation moving in."},
+        {0, 12 * 60, 0, "We've got rain clouds moving in this afternoon or evening."}, // 8 in the morning
+        {600, 600 + 12 * 60, 0, "We've got rain clouds moving in later this evening or early tomorrow."},
+        {0, 6 * 60, 0, "Looks like we've got some rain coming in real soon"},
+        {0, 2 * 60, 0, "We have a rain coming! It will be here any time now."},
+        {0, 38 * 60, 1, "It raining right now."},
+    };
+    for (const TCase& c : cases) {
+        TScript_Game g;
+        g.G.Game_System.TGTurns = c.Turns;
+        g.G.Weather.NextEvent = c.Next_Event;
+        g.G.Weather.IsElementsActive = c.Active;
+        g.Run("weather_report");
+        ASSERT_EQ(g.Seam.Boxes.size(), 1u) << c.Says;
+        EXPECT_EQ(g.Seam.Boxes[0].rfind(c.Says, 0), 0u) << g.Seam.Boxes[0];
+    }
+}

@@ -22,6 +22,7 @@ struct TScript_Seam : TSeam {
     std::vector<std::string> Features; // "keyword arg1 arg2 ...@tile"
     std::vector<std::string> Talks;    // names of creatures spoken to
     std::vector<std::string> Blasts;   // "tile:power"
+    std::vector<std::string> Boxes;    // the texts of message windows
     int Denied = 0, Rounds = 0, Answer = 1, Feature_Answer = 1;
     int Run_Script(const std::string& script, int tile, int slot, int interactive) override {
         return ::Run_Script(*G, script, tile, slot, interactive);
@@ -40,7 +41,10 @@ struct TScript_Seam : TSeam {
     void Deny_Sound() override { ++Denied; }
     void End_Round() override { ++Rounds; }
     void Update_Stats() override { ::Update_Stats(*G); }
-    int Message_Box(const std::string&, const std::string&, const std::string&) override { return Answer; }
+    int Message_Box(const std::string& text, const std::string&, const std::string&) override {
+        Boxes.push_back(text);
+        return Answer;
+    }
     int Start_Conversation(TEntity& who) override {
         Talks.push_back(who.Name);
         return 1;
