@@ -4,6 +4,7 @@
 // saved map. The "ratio" counter compares each with merely copying the same
 // files on the same disk, measured in the same run.
 
+#include "busy_map.hpp"
 #include "maps/map_load.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
@@ -26,43 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int Visited_Maps = 20;
-
-// A map with every tile floored, props, walls, 150 objects and 30 creatures.
-void Write_Busy_Map(const fs::path& folder, const std::string& name) {
-    TMap_File m;
-    m.Header.Map_Display_Name = "Bench " + name;
-    m.Header.Parallax_Image = "EMPTY";
-    m.Header.Entry_Tile = 10050;
-    m.Header.Map_Flags = 334;
-    m.Tiles.assign(MAP_TILE_COUNT, TTile{});
-    for (int i = 0; i < MAP_TILE_COUNT; ++i) {
-        TTile& t = m.Tiles[size_t(i)];
-        t.Base = 1 + (i * 7) % 60;
-        if (i % 17 == 0) t.Obj = 97 + i % 20;
-        if (i % 89 == 0) t.Obj = 320 + i % 8, t.Barrier = 1;
-    }
-    for (int n = 0; n < 150; ++n) {
-        auto o = std::make_shared<TTInfo>();
-        o->Tile = 2000 + n * 97;
-        o->Description = n % 2 ? "a sturdy chest." : "a wooden door.";
-        o->State = 1;
-        for (size_t k = 0; k < 8; ++k) o->Item[k].Description = "EMPTY";
-        m.Tiles[size_t(o->Tile)].Tile_Code = n % 2 ? 2 : 5;
-        m.Objects.push_back(o);
-    }
-    platform::Writer map, ent;
-    Write_Map_File(map, TMap_Source::Pack, m.Header, m.Tiles, m.Objects);
-    for (int n = 0; n < 30; ++n) {
-        TEnt_Record r;
-        r.ID = 1 + n % 3;
-        r.X = 10 + (n * 7) % 80;
-        r.Y = 20 + (n * 13) % 160;
-        r.Facing = 1 + n % 8;
-        Write_Ent_Record(ent, TMap_Source::Pack, r);
-    }
-    platform::Files::Write_File((folder / (name + ".map")).string(), map.Bytes());
-    platform::Files::Write_File((folder / (name + ".ent")).string(), ent.Bytes());
-}
 
 struct TSave_Bench {
     platform::Files Files;
