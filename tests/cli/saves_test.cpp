@@ -39,13 +39,17 @@ json Run_And_Dump(const fs::path& dir, const std::string& args, const std::strin
 }
 
 // The dump without what is not part of a game: the frame count, the log, the
-// pointer's look (it follows the mouse), and the creatures' idle animation
-// frame, which runs on between two dumps.
+// pointer's look (it follows the mouse), the creatures' idle animation frame,
+// which runs on between two dumps, and the bytes of "savename", whose header
+// holds the wall-clock time and date of the save: two runs of the same replay
+// save in different minutes on a slow machine. The world's record inside it
+// is compared field by field ("saved"/"world").
 json Game_Part(json dump) {
     dump.erase("frame");
     dump.erase("messages");
     dump.erase("pointer_style");
     for (auto& c : dump["creatures"]) c.erase("frame");
+    if (dump.contains("saved") && dump["saved"].contains("cache_files")) dump["saved"]["cache_files"].erase("savename");
     return dump;
 }
 
