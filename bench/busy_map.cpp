@@ -3,6 +3,7 @@
 #include "platform/files.hpp"
 #include "world/map_files.hpp"
 
+#include <fstream>
 #include <memory>
 
 void Write_Busy_Map(const std::filesystem::path& folder, const std::string& name) {
@@ -43,4 +44,14 @@ void Write_Busy_Map(const std::filesystem::path& folder, const std::string& name
     }
     platform::Files::Write_File((folder / (name + ".map")).string(), map.Bytes());
     platform::Files::Write_File((folder / (name + ".ent")).string(), ent.Bytes());
+}
+
+void Make_Bench_Folder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder);
+    for (const char* sub : {"maps", "data", "gfx", "save/tmp", "copy"}) fs::create_directories(folder / sub);
+    std::ofstream csv(folder / "data/entities.csv");
+    for (int kind = 1; kind <= 3; ++kind)
+        csv << "Beast " << kind << "," << kind
+            << ",2,8,9,0,0,0,,0,1,30,0,0,0,0,0,1.0,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,*,*,*,*,*,*\n";
 }

@@ -38,13 +38,7 @@ struct TSave_Bench {
     std::unique_ptr<TGame> G;
 
     TSave_Bench() {
-        fs::remove_all(Folder);
-        for (const char* sub : {"maps", "data", "gfx", "save/tmp", "copy"}) fs::create_directories(Folder / sub);
-        std::ofstream csv(Folder / "data/entities.csv");
-        for (int kind = 1; kind <= 3; ++kind)
-            csv << "Beast " << kind << "," << kind
-                << ",2,8,9,0,0,0,,0,1,30,0,0,0,0,0,1.0,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,*,*,*,*,*,*\n";
-        csv.close();
+        Make_Bench_Folder(Folder);
         Write_Busy_Map(Folder / "maps", "5050");
         G = std::make_unique<TGame>(TPlatform{Files, *Canvas, Input, Audio, Clock});
         G->Maps_Path = (Folder / "maps/").string();
