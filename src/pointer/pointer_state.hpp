@@ -3,7 +3,7 @@
 // the map (the map view finds the creature and the map object while drawing,
 // the commands read them the next frame).
 
-#include "inventory/inventory_state.hpp"
+#include "quests/quests_state.hpp"
 #include "pointer/pointer.hpp"
 
 #include <memory>
@@ -17,6 +17,6 @@ struct TInterface {
     int Sparkle_Active = 0;    // a spell's spark display is on screen: no pointer, every click on the map
 };
 
-struct TPointer_State : TInventory_State, TInterface {
-    using TInventory_State::TInventory_State;
+struct TPointer_State : TQuests_State, TInterface {
+    using TQuests_State::TQuests_State;
 };

@@ -1,7 +1,7 @@
 // The keywords of features that are not part of the script language itself:
 // trade, the temple, trainer and inn services, books, notes and narratives,
 // scripted map events, traps, kegs, doors, portcullises, levers and zappers,
-// screen fades and pictures, the quest journal, spells, recipes, the text
+// screen fades and pictures, spells, recipes, the text
 // entry, the final score and the drama cue. Each is
 // read here with its arguments and handed to the feature through the seam
 // (TSeam::Script_Feature), which does nothing until the feature is built.
@@ -24,35 +24,6 @@ bool Hand_To_Feature(TScript_Run& run) {
     call.Slot = run.Slot;
     call.Interactive = run.Interactive;
     return run.G.Seam().Script_Feature(call) != 0;
-}
-
-// The stage a quest moves to: started (1) only when unknown, completed (9,
-// or 10 when completed while unknown) unless already complete, a negative
-// stage unless completed; any other value is stored as it is.
-int Next_Stage(int stage, int v) {
-    if (v == 1) return stage == 0 ? 1 : stage;
-    if (v == 9) return stage == 9 || stage == 10 ? stage : stage == 0 ? 10 : 9;
-    if (v < 0) return stage == 9 ? stage : v;
-    return v;
-}
-
-// The quest stages live with the world here; the journal tells the player
-// what changed and gives the reward. It is handed the quest, the value
-// written and the stage before (Number[2]), and only when the stage changed
-// through a start, a completion or a negative stage.
-bool Quest(TScript_Run& run) {
-    const int v = run.Number(1);
-    int* stage = Quest_Entry(run.G, run.Number(0));
-    if (!stage) return true;
-    const int before = *stage;
-    *stage = Next_Stage(before, v);
-    if (v == 1 && *stage != before && run.Number(0) < 100) run.G.Game_System.Quest[104] = 1;
-    if (v == 9 && before != 0 && *stage != before) run.G.Game_System.GameStats[8] += 1;
-    if ((v == 1 || v == 9 || v < 0) && *stage != before) {
-        run.Args.push_back(std::to_string(before));
-        return Hand_To_Feature(run);
-    }
-    return true;
 }
 
 // A picture shown over the whole screen: only a plain file name of the
@@ -85,7 +56,6 @@ constexpr TKeyword Table[] = {
     {"narrative", 1, Hand_To_Feature},
     {"note", 1, Hand_To_Feature},
     {"open_port", 1, Hand_To_Feature},
-    {"quest", 2, Quest},
     {"rank", 0, Hand_To_Feature},
     {"remove_barrier", 1, Hand_To_Feature},
     {"rent_room", 2, Hand_To_Feature},

@@ -36,7 +36,7 @@ std::vector<const TKeyword*> All_Keywords() {
     return all;
 }
 
-int* Quest_Entry(TInventory_State& G, int q) {
+int* Quest_Entry(TQuests_State& G, int q) {
     auto& quest = G.Game_System.Quest;
     return q >= 0 && size_t(q) < quest.size() ? &quest[size_t(q)] : nullptr;
 }

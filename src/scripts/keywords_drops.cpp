@@ -99,7 +99,7 @@ std::span<const TKeyword> Keywords_Drops() {
 
 // The bag's content lies in its first slot, the one a container turns from a
 // name into a real item when it is first opened.
-std::shared_ptr<TTInfo> Place_Bag(TInventory_State& G, int t, const std::string& description, int tile_code) {
+std::shared_ptr<TTInfo> Place_Bag(TQuests_State& G, int t, const std::string& description, int tile_code) {
     TTile* tile = G.Map_Tiles.At(t);
     if (!tile) return nullptr;
     auto bag = std::make_shared<TTInfo>();
@@ -112,7 +112,7 @@ std::shared_ptr<TTInfo> Place_Bag(TInventory_State& G, int t, const std::string&
     return bag;
 }
 
-void Drop_Overflow_Bag(TInventory_State& G, const std::string& name) {
+void Drop_Overflow_Bag(TQuests_State& G, const std::string& name) {
     const int start = G.Player->Tile;
     if (!G.Map_Tiles.At(start)) return;
     const int t = Find_Free_Tile(G.Map_Tiles, start);

@@ -206,7 +206,7 @@ std::span<const TKeyword> Keywords_Map() {
     return Table;
 }
 
-void Teleport_Player(TInventory_State& G, int tile) {
+void Teleport_Player(TQuests_State& G, int tile) {
     // Tile 0 is the grid's walled corner, never a place to stand: a script
     // without its tile number sends the player nowhere.
     TTile* to = tile > 0 ? G.Map_Tiles.At(tile) : nullptr;

@@ -2,12 +2,19 @@
 // found, the quest guards, the listing and the reset of every stage, and the
 // built-in puzzle checks.
 
+#include "quests/quests.hpp"
 #include "scripts/script_run.hpp"
 #include "stats/stats.hpp"
 
 namespace {
 
 constexpr int SECRET_FIRST = 250, SECRET_COUNT = 30;
+
+// Start (1), complete (9), a negative stage, or any other value as it is.
+bool Quest(TScript_Run& run) {
+    Set_Quest_Stage(run.G, run.Number(0), run.Number(1));
+    return true;
+}
 
 bool Quest_Step(TScript_Run& run) {
     if (int* stage = Quest_Entry(run.G, run.Number(0))) *stage += 1;
@@ -68,7 +75,7 @@ bool Find_Secret(TScript_Run& run) {
 }
 
 constexpr TKeyword Table[] = {
-    {"quest_step", 1, Quest_Step},     {"quest_info", 0, Quest_Info},   {"reset", 0, Reset},
+    {"quest", 2, Quest},               {"quest_step", 1, Quest_Step},     {"quest_info", 0, Quest_Info},   {"reset", 0, Reset},
     {"all_quests", 0, All_Quests},     {"cond_quest", 2, Cond_Quest},   {"cond_not_quest", 2, Cond_Not_Quest},
     {"cond_special", 1, Cond_Special}, {"find_secret", 1, Find_Secret},
 };

@@ -21,7 +21,7 @@ struct TDepth_Guard {
     TDepth_Guard& operator=(const TDepth_Guard&) = delete;
 };
 
-std::string Resolve(TInventory_State& G, const std::string& script, int tile, int slot) {
+std::string Resolve(TQuests_State& G, const std::string& script, int tile, int slot) {
     if (!script.empty()) return script;
     std::string text;
     if (tile != 0) text = TTInfo::Get_Script(G.Object_List, tile);
@@ -62,7 +62,7 @@ void Execute(TScript_Run& run) {
 
 } // namespace
 
-int Run_Script(TInventory_State& G, const std::string& script, int tile, int slot, int interactive) {
+int Run_Script(TQuests_State& G, const std::string& script, int tile, int slot, int interactive) {
     const std::string text = Resolve(G, script, tile, slot);
     if (text.empty() || Depth >= SCRIPT_DEPTH_LIMIT) {
         Add_Message(G, "Script Error!", 2);

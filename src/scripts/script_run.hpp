@@ -3,7 +3,7 @@
 // arguments of the keyword being read) and the keyword table.
 
 #include "core/seam.hpp"
-#include "inventory/inventory_state.hpp"
+#include "quests/quests_state.hpp"
 #include "scripts/scripts.hpp"
 
 #include <memory>
@@ -18,8 +18,8 @@ struct TTile;
 // One run of a script: its own tokens and cursor, so that a keyword may run
 // another script (or kill a creature whose death runs one) safely.
 struct TScript_Run {
-    explicit TScript_Run(TInventory_State& g) : G(g) {}
-    TInventory_State& G;
+    explicit TScript_Run(TQuests_State& g) : G(g) {}
+    TQuests_State& G;
     int Tile = 0, Slot = 0, Interactive = 0;
     std::vector<std::string> Tokens; // token 1 is Tokens[0]
     size_t Cursor = 0;               // index of the token being read
@@ -63,14 +63,14 @@ std::vector<const TKeyword*> All_Keywords();
 
 // --- small rules keywords share
 // The quest entry q, or null outside 0..300.
-int* Quest_Entry(TInventory_State& G, int q);
+int* Quest_Entry(TQuests_State& G, int q);
 // Teleports the player to a tile of the grid (not tested for being free).
-void Teleport_Player(TInventory_State& G, int tile);
+void Teleport_Player(TQuests_State& G, int tile);
 // The number of inventory slots a script searches: 1..103.
 constexpr int SCRIPT_SLOT_FIRST = 1, SCRIPT_SLOT_LAST = 103;
 
 // A new bag on tile t (a map object with eight empty slots, XT_FLAG 1; the
 // tile gets the bag picture and the code); null when t is outside the grid.
-std::shared_ptr<TTInfo> Place_Bag(TInventory_State& G, int t, const std::string& description, int tile_code);
+std::shared_ptr<TTInfo> Place_Bag(TQuests_State& G, int t, const std::string& description, int tile_code);
 // The bag an item that did not fit into the pack is dropped in, beside the player.
-void Drop_Overflow_Bag(TInventory_State& G, const std::string& name);
+void Drop_Overflow_Bag(TQuests_State& G, const std::string& name);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-struct TInventory_State;
+struct TQuests_State;
 
 // The most tokens a script line holds; the rest of a longer line is not read.
 constexpr int SCRIPT_TOKEN_LIMIT = 49;
@@ -18,7 +18,7 @@ constexpr int SCRIPT_TOKEN_LIMIT = 49;
 // (when not 0), then of the item in inventory slot `slot` (when not 0).
 // interactive 1: windows that only the player's own deeds open may open.
 // Safe to call from inside a keyword (a script that runs a script). Returns 0.
-int Run_Script(TInventory_State& G, const std::string& script, int tile, int slot, int interactive);
+int Run_Script(TQuests_State& G, const std::string& script, int tile, int slot, int interactive);
 
 // Splits a script line into its tokens: words (lower-cased, ended by a blank,
 // ";", "(" or ")") and groups (the text between "(" and ")", kept exactly). At
@@ -30,4 +30,4 @@ std::vector<std::string> Script_Tokens(std::string_view text);
 int Script_Number(std::string_view token);
 
 // The built-in puzzle checks of "cond_special": 1 when the script goes on.
-int Special_Puzzle(TInventory_State& G, int n);
+int Special_Puzzle(TQuests_State& G, int n);

@@ -13,7 +13,7 @@
 
 namespace {
 
-int& Quest(TInventory_State& G, int q) {
+int& Quest(TQuests_State& G, int q) {
     return G.Game_System.Quest[size_t(q)];
 }
 
@@ -23,12 +23,12 @@ bool Holds(const TTInfo& object, const std::string& name) {
     return false;
 }
 
-TTile* Tile(TInventory_State& G, int t) {
+TTile* Tile(TQuests_State& G, int t) {
     return G.Map_Tiles.At(t);
 }
 
 // The Sigil of Fire worn on a ring finger in the afternoon and evening.
-int Sigil_At_Dusk(TInventory_State& G) {
+int Sigil_At_Dusk(TQuests_State& G) {
     Quest(G, 150) = 0;
     const TInventory& inv = G.Player_Inventory;
     const bool worn = inv.Item[SLOT_RING_LEFT].Description == "Sigil of Fire" ||
@@ -40,7 +40,7 @@ int Sigil_At_Dusk(TInventory_State& G) {
 }
 
 // Five pounds in the chest on the pressure plate open the secret door.
-int Weighted_Chest(TInventory_State& G) {
+int Weighted_Chest(TQuests_State& G) {
     auto chest = TTInfo::Get(G.Object_List, 3106);
     if (!chest) return 0;
     double weight = 0;
@@ -62,7 +62,7 @@ int Weighted_Chest(TInventory_State& G) {
     return 0;
 }
 
-int Ten_Pearls(TInventory_State& G) {
+int Ten_Pearls(TQuests_State& G) {
     Quest(G, 143) = 0;
     int pearls = 0;
     for (int k = SCRIPT_SLOT_FIRST; k <= SCRIPT_SLOT_LAST; ++k) {
@@ -81,7 +81,7 @@ struct TClam {
 constexpr TClam Clams[] = {{5777, "Large Ruby", 1}, {5578, "Large Emerald", 2}, {5379, "Large Diamond", 4}};
 
 // A clam that holds its gem closes; when all three are closed the gate opens.
-int Three_Clams(TInventory_State& G) {
+int Three_Clams(TQuests_State& G) {
     if (Quest(G, 132) == 1) return 0;
     int done = 0;
     for (const TClam& clam : Clams) {
@@ -111,13 +111,13 @@ int Three_Clams(TInventory_State& G) {
     return 0;
 }
 
-int Crux_Of_Terra(TInventory_State& G) {
+int Crux_Of_Terra(TQuests_State& G) {
     if (Quest(G, 141) == 1) return 0;
     return G.Player_Inventory.Locate_Item("Crux of Terra") != 0 && Quest(G, 7) != 0 ? 1 : 0;
 }
 
 // A crystal in the holder raises the portcullis; without it the portcullis falls.
-int Crystal_Holder(TInventory_State& G) {
+int Crystal_Holder(TQuests_State& G) {
     auto holder = TTInfo::Get(G.Object_List, 15241);
     if (!holder) return 0;
     Run_Script(G, Holds(*holder, "Cheap Glass Crystal") ? "open_port 13256" : "close_port 13256", 0, 0, 0);
@@ -126,7 +126,7 @@ int Crystal_Holder(TInventory_State& G) {
 
 } // namespace
 
-int Special_Puzzle(TInventory_State& G, int n) {
+int Special_Puzzle(TQuests_State& G, int n) {
     if (G.Map_Tiles.size() < size_t(MAP_TILE_COUNT)) return 0;
     switch (n) {
     case 1:

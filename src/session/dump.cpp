@@ -138,6 +138,12 @@ std::string Dump_State(const TGame& G) {
     for (const TKey_Binding& b : Key_Bindings()) keys[b.Field] = S.*(b.Member);
     j["keys"] = keys;
     j["savepath"] = S.SavePath;
+    // Every quest the player has moved, as [number, stage], and the kinds of people met.
+    j["quests"] = Set_Entries(S.Quest);
+    json met = json::array();
+    for (size_t k = 0; k < S.NPCHistory.size(); ++k)
+        if (S.NPCHistory[k] != 0) met.push_back(100 + int(k));
+    j["npc_history"] = met;
     // Running conditions as [index, level, turns left].
     auto effects = [](const TEntity& e) {
         json list = json::array();

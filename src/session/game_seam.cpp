@@ -14,6 +14,8 @@
 #include "stats/stats.hpp"
 #include "turns/turns.hpp"
 #include "turns/world_turn.hpp"
+#include "ui/conversation_window.hpp"
+#include "ui/journal_window.hpp"
 #include "ui/load_bar.hpp"
 #include "ui/message_box.hpp"
 #include "ui/quantity_dialog.hpp"
@@ -133,6 +135,20 @@ bool TGame_Seam::Any_Window_Open() {
 
 void TGame_Seam::Update_Player_Overlays() {
     ::Update_Player_Overlays(G);
+}
+
+int TGame_Seam::Start_Conversation(TEntity& who) {
+    ::Converse(G, who);
+    return 1;
+}
+
+// Page 1: the quests under way; 2: the completed and inactive ones.
+int TGame_Seam::Open_Quest_Journal(int page) {
+    if (page == 2)
+        Show_Inactive_Journal(G);
+    else
+        Show_Journal(G);
+    return 1;
 }
 
 int TGame_Seam::Save_Game(int quick) {

@@ -40,6 +40,8 @@ class TGame_Seam final : public TSeam {
 
     void Update_Player_Overlays() override;
 
+    int Start_Conversation(TEntity& who) override;
+    int Open_Quest_Journal(int page) override;
     int Save_Game(int quick) override;
     int Load_Game() override;
 

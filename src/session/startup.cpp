@@ -8,6 +8,7 @@
 #include "platform/font.hpp"
 #include "platform/image.hpp"
 #include "platform/media.hpp"
+#include "quests/quest_file.hpp"
 #include "session/game.hpp"
 
 #include <algorithm>
@@ -302,6 +303,8 @@ void Start_Up(TGame& G, const TStart_Options& options) {
     Load_Resident_Images(G);
     Init_System(G, options);
     Load_Fonts(G);
+    // The quests' names, journal texts and rewards (without the file the journal lists nothing).
+    Load_Quest_File(G);
     // The game draws its own pointer; the system's stays only when the pack
     // has no hand to draw, so that the player is never left without one.
     TPointer::Create(G);

@@ -1,5 +1,6 @@
 #include "ui/help_screens.hpp"
 
+#include "core/language.hpp"
 #include "core/messages.hpp"
 #include "core/pictures.hpp"
 #include "platform/canvas.hpp"
@@ -204,15 +205,8 @@ namespace {
 constexpr int ROWS_TOP = 297, ROW_HEIGHT = 19;
 const int Row_Width[14] = {112, 115, 130, 124, 124, 140, 128, 107, 120, 132, 120, 90, 160, 0};
 
-bool Plain_Name(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
-}
-
 std::string Read_Challenges(TUi_State& G) {
-    const std::string& language = G.Game_System.Language;
-    if (language != "english" && Plain_Name(language))
-        if (auto text = G.Files.Read_Text(G.Data_Path + language + "/challenges.txt")) return *text;
-    return G.Files.Read_Text(G.Data_Path + "challenges.txt").value_or("");
+    return Read_Language_Text(G, "challenges.txt").value_or("");
 }
 
 // The challenge row under the pointer, or -1.

@@ -5,6 +5,7 @@
 // what the features above it were asked to do.
 
 #include "inventory/belongings.hpp"
+#include "quests/quests_state.hpp"
 #include "scripts/scripts.hpp"
 #include "stats/stats.hpp"
 #include "support/headless.hpp"
@@ -16,7 +17,7 @@
 #include <vector>
 
 struct TScript_Seam : TSeam {
-    TInventory_State* G = nullptr;
+    TQuests_State* G = nullptr;
     std::vector<std::string> Sounds;   // by name; at a tile as "name@tile"
     std::vector<std::string> Visuals;  // "name@tile:variant"
     std::vector<std::string> Features; // "keyword arg1 arg2 ...@tile"
@@ -53,7 +54,7 @@ struct TScript_Seam : TSeam {
     std::string Quick_Travel_Name(int destination) override { return "Point " + std::to_string(destination); }
 };
 
-struct TScript_Game : THeadless<TInventory_State> {
+struct TScript_Game : THeadless<TQuests_State> {
     TScript_Seam& Seam = Install();
     TEntity& P = *G.Player;
     TInventory& Inv = G.Player_Inventory;
