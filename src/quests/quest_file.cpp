@@ -4,6 +4,7 @@
 #include "core/messages.hpp"
 
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -29,8 +30,14 @@ std::string Rest(std::string_view line, std::string_view prefix) {
 bool Parse_Number(std::string_view text, int& value) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Too many digits: a number far outside every table.
+    if (ec == std::errc::result_out_of_range) {
+        value = text.front() == '-' ? INT32_MIN : INT32_MAX;
+        while (end != text.data() + text.size() && *end >= '0' && *end <= '9') ++end;
+    } else if (ec != std::errc()) {
+        return false;
+    }
     for (const char* p = end; p != text.data() + text.size(); ++p)
         if (*p != ' ' && *p != '\t') return false;
     return true;

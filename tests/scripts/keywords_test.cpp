@@ -116,25 +116,56 @@ TEST(Keywords, QuestsAndSecrets) {
     });
 }
 
-// Starting, completing and the negative stages move a quest by the journal's
-// rules; the journal is told of each change, with the stage before.
+// "quest q v": starting, completing and the negative stages with their news
+// and rewards; any other value is stored as it is.
 TEST(Keywords, QuestStages) {
     const struct {
-        int Before, Value, After;
-        bool Told;
+        int Quest, Before, Value, After;
+        const char* Said; // the quest's own message, "" for none
+        const char* Sound;
+        int Xp, Completed, News;
     } cases[] = {
-        {0, 1, 1, true},    {3, 1, 3, false},  {0, 9, 10, true},   {4, 9, 9, true},   {9, 9, 9, false},
-        {10, 9, 10, false}, {0, -2, -2, true}, {9, -1, 9, false},  {5, -3, -3, true}, {10, -1, -1, true},
-        {5, 4, 4, false},   {5, 0, 0, false},  {5, 12, 12, false},
+        {5, 0, 1, 1, "The quest \"Lost Ring\" has been added To your journal.", "2_new_quest", 0, 0, 1},
+        {5, 1, 1, 1, "", "", 0, 0, 0},      // a known quest is not started again
+        {120, 0, 1, 1, "", "", 0, 0, 0},    // a flag above the journal's quests: silent
+        {7, 0, 9, 10, "Your actions have gained you experience!", "", 150, 0, 0},
+        {7, 10, 9, 10, "", "", 0, 0, 0},    // completed while unknown: nothing again
+        {5, 3, 9, 9, "[Quest Complete] : '\"Lost Ring\"'", "2_fin_quest", 301, 1, 0},
+        {5, 9, 9, 9, "", "", 0, 0, 0},
+        {7, 0, -1, -1, "", "", 0, 0, 0},    // unknown: set silently
+        {7, 9, -1, 9, "", "", 0, 0, 0},     // completed: stays completed
+        {5, 2, -1, -1, "A quest can no longer be completed. Right-click on your Quest Journal for more information.",
+         "sfx_negative", 0, 0, 0},
+        {5, 2, -2, -2, "A quest has been abandoned. Right-click on your Quest Journal for more information.",
+         "sfx_negative", 0, 0, 0},
+        {5, 10, -3, -3, "A quest has been updated.", "", 0, 0, 0},
+        {5, 2, -7, -7, "", "", 0, 0, 0},
+        {5, 3, 4, 4, "", "", 0, 0, 0},
+        {5, 3, 0, 0, "", "", 0, 0, 0},
+        {5, 3, 12, 12, "", "", 0, 0, 0},
     };
     for (const auto& c : cases) {
         TScript_Game g;
-        g.Quest(40) = c.Before;
-        g.Run("quest 40 " + std::to_string(c.Value));
-        EXPECT_EQ(g.Quest(40), c.After) << c.Before << " " << c.Value;
-        EXPECT_EQ(g.Seam.Features.size(), c.Told ? 1u : 0u) << c.Before << " " << c.Value;
-        EXPECT_EQ(g.Quest(104), c.Value == 1 && c.Told ? 1 : 0);
-        EXPECT_EQ(g.G.Game_System.GameStats[8], c.Value == 9 && c.After == 9 && c.Told ? 1 : 0);
+        for (int q : {5, 7, 120}) {
+            g.G.Quests.Quest_Name[size_t(q)] = "\"Lost Ring\"";
+            g.G.Quests.Quest_Exp[size_t(q)] = 301;
+        }
+        g.Quest(c.Quest) = c.Before;
+        const size_t lines = g.Log().size();
+        g.Run("quest " + std::to_string(c.Quest) + " " + std::to_string(c.Value));
+        const std::string what = std::to_string(c.Quest) + ": " + std::to_string(c.Before) + " " +
+                                 std::to_string(c.Value);
+        EXPECT_EQ(g.Quest(c.Quest), c.After) << what;
+        if (*c.Said)
+            EXPECT_TRUE(g.Said(c.Said)) << what;
+        else
+            EXPECT_EQ(g.Log().size(), lines) << what;
+        EXPECT_EQ(g.Seam.Sounds, *c.Sound ? std::vector<std::string>{c.Sound} : std::vector<std::string>{}) << what;
+        EXPECT_EQ(g.P.Current_XP, c.Xp) << what;
+        EXPECT_EQ(g.G.Game_System.GameStats[8], c.Completed) << what;
+        EXPECT_EQ(g.Quest(104), c.News) << what;
+        EXPECT_EQ(g.G.Button_Flash[4], c.News || c.Completed ? 1.0f : 0.0f) << what;
+        EXPECT_TRUE(g.Seam.Features.empty()) << what;
     }
 }
 
@@ -401,10 +432,8 @@ TEST(Keywords, TheTypedAnswerOfARiddle) {
 // Keywords of features not built yet are read and handed on through the seam.
 TEST(Keywords, FeaturesAreHandedOnWithTheirArguments) {
     TScript_Game g;
-    g.Run("narrative 12 ; init_trade (Old Merchant) ; quest 7 1 ; quest 7 9 ; msg (after)", 300, 0, 0);
-    EXPECT_EQ(g.Seam.Features, (std::vector<std::string>{"narrative 12@300", "init_trade Old Merchant@300",
-                                                         "quest 7 1 0@300", "quest 7 9 1@300"}));
-    EXPECT_EQ(g.Quest(7), 9);
+    g.Run("narrative 12 ; init_trade (Old Merchant) ; msg (after)", 300, 0, 0);
+    EXPECT_EQ(g.Seam.Features, (std::vector<std::string>{"narrative 12@300", "init_trade Old Merchant@300"}));
     EXPECT_EQ(g.Last_Message(), "after");
     // A feature that refuses ends the script.
     g.Seam.Feature_Answer = 0;

@@ -64,9 +64,8 @@ struct TLooping_Seam : TScript_Seam {
 TEST(ScriptReentry, AScriptThatRunsScripts) {
     TScript_Game g;
     g.Run("all_quests ; msg (after)");
-    ASSERT_EQ(g.Seam.Features.size(), 30u);
-    EXPECT_EQ(g.Seam.Features.front(), "quest 1 1 0@0");
-    EXPECT_EQ(g.Seam.Features.back(), "quest 30 1 0@0");
+    for (int q = 1; q <= 30; ++q) EXPECT_EQ(g.Quest(q), 1) << q;
+    EXPECT_EQ(g.Quest(31), 0);
     EXPECT_EQ(g.Last_Message(), "after");
 }
 
