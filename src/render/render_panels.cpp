@@ -6,6 +6,7 @@
 #include "core/messages.hpp"
 #include "platform/font.hpp"
 #include "platform/pixmap.hpp"
+#include "quests/quests.hpp"
 #include "render/item_windows.hpp"
 #include "render/log_view.hpp"
 #include "render/render_internal.hpp"
@@ -132,6 +133,13 @@ void Draw_Menu_Bar(TFrame& F) {
             C.Reset_State();
         }
         flash = std::max(0.0f, flash - Button_Flash_Fade);
+    }
+    // The journal has news the player has not looked at: its button pulses.
+    if (glow && G.Game_System.Quest[QUEST_JOURNAL_NEWS] == 1) {
+        C.Set_Blend(platform::Blend_Mode::Additive);
+        C.Set_Alpha(G.Game_System.PulseAlpha);
+        C.Draw_Image(*glow, float(Menu_Button_X + Menu_Button_W * JOURNAL_BUTTON), float(Menu_Bar_Y));
+        C.Reset_State();
     }
 }
 

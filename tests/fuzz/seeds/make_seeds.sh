@@ -16,7 +16,7 @@ for needed in "$staging/maps/5050.map" "$staging/gfx" "$staging/sound"; do
   [ -e "$needed" ] || { echo "make_seeds: $needed is missing: build the content first" >&2; exit 1; }
 done
 rm -rf "$corpus"
-mkdir -p "$corpus"/{fuzz_map,fuzz_ent,fuzz_fir,fuzz_general_cfg,fuzz_general_items,fuzz_entities,fuzz_replay,fuzz_png,fuzz_wav,fuzz_ogg,fuzz_pack,fuzz_script}
+mkdir -p "$corpus"/{fuzz_map,fuzz_ent,fuzz_fir,fuzz_general_cfg,fuzz_general_items,fuzz_entities,fuzz_replay,fuzz_png,fuzz_wav,fuzz_ogg,fuzz_pack,fuzz_script,fuzz_quests,fuzz_dialogue}
 
 # Maps and creatures, as the pack ships them and as the map cache holds them.
 cmake --build "$fuzz_build" --target make_map_seeds >/dev/null
@@ -81,4 +81,10 @@ grep -v '^#' "$root/tests/fuzz/seeds/script_seeds.txt" | while IFS= read -r line
   printf '\x05%s' "$line" > "$corpus/fuzz_script/seed_$(printf %02d $n)"
   n=$((n + 1))
 done
+# The quest file behind a stage byte; a dialogue behind its entry byte and eight replies chosen.
+{ printf '\x03'; cat "$root/tests/fuzz/seeds/quests_seed.txt"; } > "$corpus/fuzz_quests/quests.txt"
+{ printf '\x00\x00\x01\x02\x00\x01\x00\x02\x00'; cat "$root/tests/fuzz/seeds/dialogue_seed.txt"; } \
+  > "$corpus/fuzz_dialogue/first.txt"
+{ printf '\x01\x02\x01\x00\x01\x00\x00\x00\x00'; cat "$root/tests/fuzz/seeds/dialogue_seed.txt"; } \
+  > "$corpus/fuzz_dialogue/again.txt"
 du -sh "$corpus"
