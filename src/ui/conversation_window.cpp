@@ -172,7 +172,9 @@ std::shared_ptr<platform::Image> Player_Portrait(TUi_State& G) {
             return platform::Image::Create(std::move(own));
         return Picture(G, p.Sex == 2 ? "port7.png" : "port1.png");
     }
-    return Picture(G, "port" + std::to_string(p.Portrait) + ".png");
+    // A number without its picture shows the stock portrait of the hero's sex.
+    if (auto own = Picture(G, "port" + std::to_string(p.Portrait) + ".png")) return own;
+    return Picture(G, p.Sex == 2 ? "port7.png" : "port1.png");
 }
 
 int Converse(TUi_State& G, TEntity& person) {

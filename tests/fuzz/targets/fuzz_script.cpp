@@ -4,7 +4,7 @@
 // map object's; the inventory slot; interactive), then the script text.
 
 #include "core/seam.hpp"
-#include "inventory/inventory_state.hpp"
+#include "quests/quests_state.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
@@ -22,7 +22,7 @@ namespace {
 
 // Scripts that run scripts come back to the interpreter, as in the game.
 struct TFuzz_Seam : TSeam {
-    TInventory_State* G = nullptr;
+    TQuests_State* G = nullptr;
     int Run_Script(const std::string& script, int tile, int slot, int interactive) override {
         return ::Run_Script(*G, script, tile, slot, interactive);
     }
@@ -31,7 +31,7 @@ struct TFuzz_Seam : TSeam {
 
 constexpr int Player_Tile = 10050, Object_Tile = 10052;
 
-void Furnish(TInventory_State& G) {
+void Furnish(TQuests_State& G) {
     const std::string nowhere = "/nonexistent-kael3-fuzz/";
     G.Gfx_Path = G.Sound_Path = G.Music_Path = G.Data_Path = G.Maps_Path = nowhere;
     G.Game_System.SavePath = nowhere;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Scripted_Input input;
     platform::Null_Audio audio;
     platform::Manual_Clock clock;
-    TInventory_State G{TPlatform{files, *canvas, input, audio, clock}};
+    TQuests_State G{TPlatform{files, *canvas, input, audio, clock}};
     auto seam = std::make_unique<TFuzz_Seam>();
     seam->G = &G;
     G.Install_Seam(std::move(seam));

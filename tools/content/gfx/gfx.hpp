@@ -88,6 +88,7 @@ void Register_Pointer_Generators();
 void Register_Window_Generators();
 void Register_Editor_Generators();
 void Register_Beast_Generators();
+void Register_Talk_Generators();
 
 // Statements other than sheets.
 bool Run_Creature(Gfx_Context& ctx, const std::vector<std::string>& words, std::string& error);

@@ -418,6 +418,7 @@ void Register_All_Generators() {
     Register_Window_Generators();
     Register_Editor_Generators();
     Register_Beast_Generators();
+    Register_Talk_Generators();
 }
 
 Options Parse_Options(const std::vector<std::string>& words, size_t from) {
