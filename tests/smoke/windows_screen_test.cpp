@@ -79,3 +79,36 @@ TEST(Windows_Screen, Backpack_And_Equipment_Window_Open_With_Their_Keys) {
 }
 
 } // namespace
+
+namespace {
+
+// The quest journal opened by its key: the parchment and its header at their places.
+TEST(Windows_Screen, Quest_Journal_Opens_With_Its_Key) {
+    const fs::path folder = fs::temp_directory_path() / ("kael3_journal_screen_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "replay.txt") << "seed 1234\n10 mouse 900 200\n20 key 81 down\n21 key 81 up\n";
+    const std::string shot = (folder / "screen.png").string();
+    const std::string command = "'" KAEL3_BINARY "' --windowed --no-audio --quickstart fighter --frames 40 --replay '" +
+                                (folder / "replay.txt").string() + "' --save-dir '" + (folder / "save").string() +
+                                "' --screenshot '" + shot + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    const platform::Pixmap screen = Read_Png(shot);
+    ASSERT_EQ(screen.Width, 1024);
+    const platform::Pixmap back = Read_Png(Staging + "gfx/text_window_back.png");
+    ASSERT_FALSE(back.Empty());
+    const int x = 512 - back.Width / 2;
+    // A new game has no quests: the parchment shows between the header and the footer.
+    Expect_Picture_At(screen, "text_window_back.png", x, 90, {{20, 300}, {back.Width - 40, 300}, {200, 400}});
+    const platform::Pixmap header = Read_Png(Staging + "gfx/journalheader.png");
+    int ink = 0; // the header's lettering differs from the parchment under it
+    for (int px = 0; px < header.Width; ++px)
+        if (header.Alpha(px, header.Height / 2) == 255 &&
+            Distance(screen.Get(512 - header.Width / 2 + px, 109 + header.Height / 2), back.Get(280, 19 + 18)) > 60)
+            ++ink;
+    EXPECT_GT(ink, 5);
+    fs::remove_all(folder);
+}
+
+} // namespace
