@@ -3,8 +3,8 @@
 // the map (the map view finds the creature and the map object while drawing,
 // the commands read them the next frame).
 
-#include "quests/quests_state.hpp"
 #include "pointer/pointer.hpp"
+#include "quests/quests_state.hpp"
 
 #include <memory>
 

@@ -39,19 +39,23 @@ void Remark(TQuests_State& G, const TEntity& p) {
         break;
     case 124:
         Add_Message(G,
-                    p.Name + Pick(G, {": The end is just the beginning! Ha ha!", ": I believe in the master. Don't you?",
-                                      ": Set the world on fire, one of them's a liar!",
-                                      ": Master knows...master knows...",
-                                      ": Nature must take it's course, that's what master says!"}),
+                    p.Name +
+                        Pick(G, {": The end is just the beginning! Ha ha!", ": I believe in the master. Don't you?",
+                                 ": Set the world on fire, one of them's a liar!", ": Master knows...master knows...",
+                                 ": Nature must take it's course, that's what master says!"}),
                     5);
         break;
     case 133:
         Add_Message(G,
                     Pick(G, {"He gives you a condescending smirk and motions you to continue on.",
-                             q + "If you wish to pass through Alundar's Realm, you must speak with him. There will be "
-                                 "a toll." + q,
-                             q + "Misconduct in Alundar's Realm is punishable by death. Move on before you are "
-                                 "charged with loitering." + q}),
+                             q +
+                                 "If you wish to pass through Alundar's Realm, you must speak with him. There will be "
+                                 "a toll." +
+                                 q,
+                             q +
+                                 "Misconduct in Alundar's Realm is punishable by death. Move on before you are "
+                                 "charged with loitering." +
+                                 q}),
                     5);
         break;
     case 147:

@@ -20,18 +20,41 @@ std::string Text(std::string_view line) {
 
 void Set_Field(TBranch& b, int field, std::string_view line) {
     switch (field) {
-    case 0: b.BRANCH_ID = Dialogue_Number(line); break;
-    case 1: b.NODE_ID = Dialogue_Number(line); break;
-    case 2: b.Response = Text(line); break;
-    case 3: b.Statement = Text(line); break;
-    case 4: b.Child_Node = Dialogue_Number(line); break;
-    case 5: b.QuestNum_Req = Dialogue_Number(line); break;
-    case 6: b.QuestLev_Req = Dialogue_Number(line); break;
-    case 7: b.QuestNum_Deny = Dialogue_Number(line); break;
-    case 8: b.QuestLev_Deny = Dialogue_Number(line); break;
-    case 9: b.Item_Req = Text(line); break;
-    case 10: b.Script = Text(line); break;
-    default: break;
+    case 0:
+        b.BRANCH_ID = Dialogue_Number(line);
+        break;
+    case 1:
+        b.NODE_ID = Dialogue_Number(line);
+        break;
+    case 2:
+        b.Response = Text(line);
+        break;
+    case 3:
+        b.Statement = Text(line);
+        break;
+    case 4:
+        b.Child_Node = Dialogue_Number(line);
+        break;
+    case 5:
+        b.QuestNum_Req = Dialogue_Number(line);
+        break;
+    case 6:
+        b.QuestLev_Req = Dialogue_Number(line);
+        break;
+    case 7:
+        b.QuestNum_Deny = Dialogue_Number(line);
+        break;
+    case 8:
+        b.QuestLev_Deny = Dialogue_Number(line);
+        break;
+    case 9:
+        b.Item_Req = Text(line);
+        break;
+    case 10:
+        b.Script = Text(line);
+        break;
+    default:
+        break;
     }
 }
 

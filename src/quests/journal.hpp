@@ -15,7 +15,7 @@ namespace platform {
 class Font;
 }
 
-constexpr int JOURNAL_WRAP = 390;         // pixels of a text line
+constexpr int JOURNAL_WRAP = 390;          // pixels of a text line
 constexpr int JOURNAL_HEADING_WIDTH = 460; // pixels of a completed quest's heading
 constexpr int JOURNAL_VIEW_LINES = 25;
 

@@ -75,9 +75,15 @@ bool Find_Secret(TScript_Run& run) {
 }
 
 constexpr TKeyword Table[] = {
-    {"quest", 2, Quest},               {"quest_step", 1, Quest_Step},     {"quest_info", 0, Quest_Info},   {"reset", 0, Reset},
-    {"all_quests", 0, All_Quests},     {"cond_quest", 2, Cond_Quest},   {"cond_not_quest", 2, Cond_Not_Quest},
-    {"cond_special", 1, Cond_Special}, {"find_secret", 1, Find_Secret},
+    {"quest", 2, Quest},
+    {"quest_step", 1, Quest_Step},
+    {"quest_info", 0, Quest_Info},
+    {"reset", 0, Reset},
+    {"all_quests", 0, All_Quests},
+    {"cond_quest", 2, Cond_Quest},
+    {"cond_not_quest", 2, Cond_Not_Quest},
+    {"cond_special", 1, Cond_Special},
+    {"find_secret", 1, Find_Secret},
 };
 
 } // namespace

@@ -4,8 +4,8 @@
 namespace {
 
 // One branch as its 14 lines.
-std::string Branch(int id, int node, const std::string& response, const std::string& statement, int child,
-                   int req = 0, int req_lev = 0, int deny = 0, int deny_lev = 0, const std::string& item = "",
+std::string Branch(int id, int node, const std::string& response, const std::string& statement, int child, int req = 0,
+                   int req_lev = 0, int deny = 0, int deny_lev = 0, const std::string& item = "",
                    const std::string& script = "") {
     return std::to_string(id) + "\n" + std::to_string(node) + "\n" + response + "\n" + statement + "\n" +
            std::to_string(child) + "\n" + std::to_string(req) + "\n" + std::to_string(req_lev) + "\n" +
@@ -177,8 +177,8 @@ TEST(Conversation, RefusalsInOrder) {
         {[](TEntity& e) { e.Action = ACTION_STUNNED, e.Effect[EFFECT_CHARMED] = 3; },
          "This person is unconcious...probably because of something you did.", 1},
         {[](TEntity& e) { e.Action = ACTION_DEATH; }, "This person has died and cannot talk.", 1},
-        {[](TEntity& e) { e.Effect[EFFECT_CHARMED] = 3; }, "This target is currently charmed and dazed, unable to speak.",
-         4},
+        {[](TEntity& e) { e.Effect[EFFECT_CHARMED] = 3; },
+         "This target is currently charmed and dazed, unable to speak.", 4},
     };
     for (const auto& c : cases) {
         TTalk t;
@@ -211,7 +211,7 @@ TEST(Conversation, WithoutADialogueFile) {
     };
     for (const auto& c : cases) {
         TTalk t(c.Kind, "../old_mara");
-        t.G.Fonts.Font_Main = nullptr; // the log keeps a long remark on one line
+        t.G.Fonts.Font_Main = nullptr;      // the log keeps a long remark on one line
         t.Write("old_mara.txt", Greetings); // a name with a folder never reaches it
         EXPECT_FALSE(t.Begin());
         EXPECT_EQ(t.Last_Message(), c.Said);

@@ -126,14 +126,14 @@ TEST(Keywords, QuestStages) {
         int Xp, Completed, News;
     } cases[] = {
         {5, 0, 1, 1, "The quest \"Lost Ring\" has been added To your journal.", "2_new_quest", 0, 0, 1},
-        {5, 1, 1, 1, "", "", 0, 0, 0},      // a known quest is not started again
-        {120, 0, 1, 1, "", "", 0, 0, 0},    // a flag above the journal's quests: silent
+        {5, 1, 1, 1, "", "", 0, 0, 0},   // a known quest is not started again
+        {120, 0, 1, 1, "", "", 0, 0, 0}, // a flag above the journal's quests: silent
         {7, 0, 9, 10, "Your actions have gained you experience!", "", 150, 0, 0},
-        {7, 10, 9, 10, "", "", 0, 0, 0},    // completed while unknown: nothing again
+        {7, 10, 9, 10, "", "", 0, 0, 0}, // completed while unknown: nothing again
         {5, 3, 9, 9, "[Quest Complete] : '\"Lost Ring\"'", "2_fin_quest", 301, 1, 0},
         {5, 9, 9, 9, "", "", 0, 0, 0},
-        {7, 0, -1, -1, "", "", 0, 0, 0},    // unknown: set silently
-        {7, 9, -1, 9, "", "", 0, 0, 0},     // completed: stays completed
+        {7, 0, -1, -1, "", "", 0, 0, 0}, // unknown: set silently
+        {7, 9, -1, 9, "", "", 0, 0, 0},  // completed: stays completed
         {5, 2, -1, -1, "A quest can no longer be completed. Right-click on your Quest Journal for more information.",
          "sfx_negative", 0, 0, 0},
         {5, 2, -2, -2, "A quest has been abandoned. Right-click on your Quest Journal for more information.",
@@ -153,8 +153,8 @@ TEST(Keywords, QuestStages) {
         g.Quest(c.Quest) = c.Before;
         const size_t lines = g.Log().size();
         g.Run("quest " + std::to_string(c.Quest) + " " + std::to_string(c.Value));
-        const std::string what = std::to_string(c.Quest) + ": " + std::to_string(c.Before) + " " +
-                                 std::to_string(c.Value);
+        const std::string what =
+            std::to_string(c.Quest) + ": " + std::to_string(c.Before) + " " + std::to_string(c.Value);
         EXPECT_EQ(g.Quest(c.Quest), c.After) << what;
         if (*c.Said)
             EXPECT_TRUE(g.Said(c.Said)) << what;

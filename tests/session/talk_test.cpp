@@ -31,11 +31,11 @@ TEST(Talk, AReplysScriptGivesAnItemAndMovesAQuestOn) {
     g.G.Data_Path = data.string() + "/";
     g.G.Game_System.Language = "english";
     g.G.Quests.Quest_Name[2] = "\"Bread for Mara";
-    std::ofstream(data / "old_mara.txt")
-        << Branch(0, 0, "", "Hungry?", 1, 0, 0, "", "")
-        << Branch(2, 1, "Yes.", "Take this, and bring one to my sister.", 1, 0, 0, "",
-                  "give_item (Bread) 1 ; quest 2 1")
-        << Branch(3, 1, "I have the bread.", "Off you go, then.", 1, 2, 1, "Bread", "");
+    std::ofstream(data / "old_mara.txt") << Branch(0, 0, "", "Hungry?", 1, 0, 0, "", "")
+                                         << Branch(2, 1, "Yes.", "Take this, and bring one to my sister.", 1, 0, 0, "",
+                                                   "give_item (Bread) 1 ; quest 2 1")
+                                         << Branch(3, 1, "I have the bread.", "Off you go, then.", 1, 2, 1, "Bread",
+                                                   "");
     TEntity mara;
     mara.ID = 130;
     mara.Name = "Old Mara";

@@ -36,6 +36,11 @@ NOT_IN_PACK = {"mypic.png"}
 # Names built with a number that are not members either: screenshots go to the saved-games folder.
 NOT_IN_PACK_FAMILIES = {"vk3_screen"}
 
+# Pictures the code loads that come with content made apart from it: the people's portraits
+# come with the people. Reported while missing, never failed; the conversation draws nothing
+# in a missing portrait's place.
+MADE_WITH_CONTENT = {"npc_portraits.png"}
+
 # Screens of the rules whose code has not landed and whose pictures are not made yet.
 EXPECTED_LATER = {
     # Prologue
@@ -48,10 +53,8 @@ EXPECTED_LATER = {
     "gembars.png",
     # Saving and loading
     "save_dialog.png", "load_dialog.png",
-    # Journal, conversations, books, text input
-    "text_window_back.png", "text_window_frame.png", "journalheader.png", "journalheader_inactive.png",
-    "response_marker.png", "mainquest_marker.png", "close_x.png", "port_frame.png", "text_nameplate.png",
-    "npc_portraits.png", "note_sheet.png", "input_paper.png",
+    # Books, text input
+    "note_sheet.png", "input_paper.png",
     # Merchants, alchemy, options, camping
     "trade_menu.png", "trade_menu_hl.png", "mixer.png", "recipe_page.png",
     "option_menu.png", "optionstext.png", "hourglass.png",
@@ -92,7 +95,8 @@ def scan(source):
                 if len(row) > col and row[col].strip() not in ("", "*", "0"):
                     add(row[col] + ".png", "content/data/entities.csv")
 
-    numbers = {"iso_trees": set()}
+    # The stock portraits of the heroes, port1 to port12 (men 1-6, women 7-12).
+    numbers = {"iso_trees": set(), "port": {(n, "the character editor's stock portraits") for n in range(1, 13)}}
     for path in walk(os.path.join(source, "content", "maps"), (".tmx",)):
         rel = os.path.relpath(path, source)
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -140,6 +144,9 @@ def main():
         ap.error("--check needs --staging")
     gfx = os.path.join(args.staging, "gfx")
     missing = [n for n in sorted(found) if not os.path.isfile(os.path.join(gfx, n))]
+    for name in [n for n in missing if n in MADE_WITH_CONTENT]:
+        print("note: %s is not made yet; it comes with the content that uses it" % name)
+    missing = [n for n in missing if n not in MADE_WITH_CONTENT]
     for name in missing:
         print("picture %s is loaded by %s but not made (add it to content/art/)"
               % (name, ", ".join(sorted(found[name]))), file=sys.stderr)

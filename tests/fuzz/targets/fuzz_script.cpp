@@ -4,12 +4,12 @@
 // map object's; the inventory slot; interactive), then the script text.
 
 #include "core/seam.hpp"
-#include "quests/quests_state.hpp"
 #include "platform/audio.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/input.hpp"
+#include "quests/quests_state.hpp"
 #include "scripts/scripts.hpp"
 #include "world/map_object.hpp"
 

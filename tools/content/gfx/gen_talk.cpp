@@ -47,9 +47,9 @@ bool Gen_Journal_Header(const Gen_Args& a, Image& out, std::string&) {
     for (float side : {-1.0f, 1.0f}) {
         const float x = a.Width / 2.0f + side * half;
         Stroke_Line(out, x, a.Height * 0.55f, x + side * 40.0f, a.Height * 0.55f, 1.4f, Hex(0x6a3010, 0.8f));
-        Fill_Polygon(out, {x - 3, a.Height * 0.55f, x, a.Height * 0.55f - 3, x + 3, a.Height * 0.55f, x,
-                           a.Height * 0.55f + 3},
-                     Hex(0x6a3010));
+        Fill_Polygon(
+            out, {x - 3, a.Height * 0.55f, x, a.Height * 0.55f - 3, x + 3, a.Height * 0.55f, x, a.Height * 0.55f + 3},
+            Hex(0x6a3010));
     }
     return true;
 }
@@ -96,8 +96,8 @@ bool Gen_Close_X(const Gen_Args& a, Image& out, std::string&) {
 bool Gen_Port_Frame(const Gen_Args& a, Image& out, std::string&) {
     out = Image(a.Width, a.Height);
     Trim(out, 0, 0, a.Width, a.Height, 4);
-    for (auto [x, y] : {std::pair{2.0f, 2.0f}, {a.Width - 2.0f, 2.0f}, {2.0f, a.Height - 2.0f},
-                        {a.Width - 2.0f, a.Height - 2.0f}})
+    for (auto [x, y] :
+         {std::pair{2.0f, 2.0f}, {a.Width - 2.0f, 2.0f}, {2.0f, a.Height - 2.0f}, {a.Width - 2.0f, a.Height - 2.0f}})
         Fill_Circle(out, x, y, 2.2f, Hex(0xf0c870));
     return true;
 }
