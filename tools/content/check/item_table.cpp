@@ -1,11 +1,11 @@
 #include "item_table.hpp"
 
-#include "core/constants.hpp"
-#include "core/skill_names.hpp"
 #include "image.hpp"
-#include "items/damage_types.hpp"
 #include "items/master_items.hpp"
 #include "items/materials.hpp"
+#include "core/constants.hpp"
+#include "core/skill_names.hpp"
+#include "items/damage_types.hpp"
 
 #include <algorithm>
 #include <fstream>
