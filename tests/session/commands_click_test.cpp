@@ -29,7 +29,8 @@ TEST(CommandsClick, TalkingNeedsToBeCloseAndInSight) {
     };
     const TCase cases[] = {
         {"201 away", 201, false, "You are too far away to speak."},
-        {"200 away: the conversation, which is not built yet, says so", 200, false, "Talking is not available yet."},
+        // In reach: a person without a dialogue file ignores the player.
+        {"200 away", 200, false, "This person just ignores you. Perhaps they are too busy to chat."},
         {"behind a wall", 100, true, "You cannot speak from this position. Move closer."},
     };
     for (const TCase& c : cases) {
