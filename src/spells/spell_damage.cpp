@@ -8,6 +8,7 @@
 #include "spells/spell_effects.hpp"
 #include "world/map_object.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,61 @@ std::vector<std::shared_ptr<TEntity>> Creatures_Around(const TCast& c) {
     for (const auto& e : c.G.Entity_List)
         if (e && e->Dist_To_Player < 600) near.push_back(e);
     return near;
+}
+
+// The objects of the map as the list stood, each skipped once it has left
+// the list (a blast may remove one while the spell walks them).
+std::vector<std::shared_ptr<TTInfo>> Objects_Snapshot(const TCast& c) {
+    return c.G.Object_List;
+}
+
+bool Still_On_Map(const TCast& c, const std::shared_ptr<TTInfo>& o) {
+    return o && std::find(c.G.Object_List.begin(), c.G.Object_List.end(), o) != c.G.Object_List.end();
+}
+
+// The target's tile and its eight neighbours are crushed.
+void Compress_Atmosphere(TCast& c) {
+    const int t = Target_Tile(c);
+    c.G.Seam().Create_FX("Compress", t, 0);
+    c.G.Seam().Play_Sound("SFX_Compress");
+    std::vector<int> area = {t};
+    for (int dir = 1; dir <= 8; ++dir) area.push_back(Neighbour(t, dir));
+    auto in_area = [&](int tile) { return std::find(area.begin(), area.end(), tile) != area.end(); };
+    const std::vector<std::shared_ptr<TEntity>> creatures = c.G.Entity_List;
+    for (const auto& e : creatures)
+        if (e && in_area(e->Tile)) c.Harm(*e, Spell_Roll(c.G, c.Spell), DAMAGE_BLUDGEON);
+    for (const auto& o : Objects_Snapshot(c))
+        if (Still_On_Map(c, o) && in_area(o->Tile)) c.G.Seam().Damage_Object(*o, Spell_Roll(c.G, c.Spell), 2);
+}
+
+void Supernova(TCast& c) {
+    auto& seam = c.G.Seam();
+    seam.Play_Sound("SFX_Compress");
+    seam.Create_FX("Flare Burst", c.Caster.Tile, 1);
+    bool halved = false;
+    auto roll = [&](int tile) {
+        int v = Spell_Roll(c.G, c.Spell);
+        if (seam.Tile_Is_Exposed(tile)) {
+            v /= 2;
+            halved = true;
+        }
+        seam.Create_FX("Colored Smoke", tile, 5);
+        seam.Create_FX("Blast", tile, 0);
+        return v;
+    };
+    for (const auto& e : Creatures_Around(c)) {
+        c.Harm(*e, roll(e->Tile), DAMAGE_FIRE);
+        seam.Sound_At("SFX_Fire_Rush", e->Tile);
+    }
+    for (const auto& o : Objects_Snapshot(c)) {
+        if (!Still_On_Map(c, o) || Pixel_Distance(c.Caster.Tile, o->Tile) >= 600.0f) continue;
+        const TTile* tile = c.G.Map_Tiles.At(o->Tile);
+        const int code = tile ? tile->Tile_Code : 0;
+        if (code == 6 || code == 13 || code == 14 || code > 18) continue;
+        seam.Damage_Object(*o, roll(o->Tile), 6);
+        seam.Sound_At("SFX_Fire_Rush", o->Tile);
+    }
+    if (halved) Add_Message(c.G, "The weather conditions has reduced the amount of damage!", 1);
 }
 
 } // namespace
@@ -104,6 +160,10 @@ bool Damage_Spell(TCast& c) {
         auto object = c.Object();
         c.Caster.Clear_Flag(PFLAG_HIDDEN);
         seam.Blast(object ? object->Tile : Target_Tile(c), c.V);
+    } else if (name == "Compress Atmosphere") {
+        Compress_Atmosphere(c);
+    } else if (name == "Supernova") {
+        Supernova(c);
     } else {
         return false;
     }

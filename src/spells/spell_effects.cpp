@@ -11,5 +11,6 @@ bool TCast::Exposed() const {
 }
 
 bool Run_Spell_Effect(TCast& cast) {
-    return Damage_Spell(cast) || Healing_Spell(cast) || Condition_Spell(cast) || Travel_Spell(cast);
+    return Damage_Spell(cast) || Healing_Spell(cast) || Condition_Spell(cast) || Travel_Spell(cast) ||
+           Control_Spell(cast) || Craft_Spell(cast);
 }

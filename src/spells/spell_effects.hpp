@@ -34,3 +34,5 @@ bool Damage_Spell(TCast& cast);
 bool Condition_Spell(TCast& cast);
 bool Healing_Spell(TCast& cast);
 bool Travel_Spell(TCast& cast);
+bool Control_Spell(TCast& cast);
+bool Craft_Spell(TCast& cast);
