@@ -28,6 +28,8 @@ int Known_In_Realm(const TInventory_State& G, int realm) {
 
 int Spell_Index(const TInventory_State& G, const std::string& name) {
     if (!G.Spell_Table) return 0;
+    // Both portal spells are the one table entry "Portal".
+    if (name == "Portal Set" || name == "Portal Recall") return G.Spell_Table->Index("Portal");
     if (const int exact = G.Spell_Table->Index(name)) return exact;
     for (int i = 1; i <= G.Spell_Table->Count; ++i)
         if (Same_Ignoring_Case(G.Spell_Table->At(i)->Name, name)) return i;

@@ -6,7 +6,8 @@
 #include <string>
 
 // The table index of a spell name as a script writes it: the exact name,
-// else the first that matches it ignoring case; 0 when none.
+// else the first that matches it ignoring case ("Portal Set" and "Portal
+// Recall" are "Portal"); 0 when none.
 int Spell_Index(const TInventory_State& G, const std::string& name);
 
 // The player learns the spell from a scroll if his skill, his mind and the

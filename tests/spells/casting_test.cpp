@@ -151,6 +151,15 @@ TEST(Learning, AScrollTeachesItsSpellOnce) {
     EXPECT_FALSE(Learn_Spell(g.G, "Spark"));
     EXPECT_TRUE(g.Logged("You are already familiar with this spell."));
     EXPECT_FALSE(Learn_Spell(g.G, "Nothing Such"));
+    // Both portal scrolls teach the one Portal spell.
+    auto table = std::make_shared<TSpell_Table>();
+    table->Read(std::string(Table_Text) + "Portal,1,3,0,0,0,0,0\n");
+    g.G.Spell_Table = table;
+    g.P.NET_ATT[5] = 30;
+    EXPECT_TRUE(Learn_Spell(g.G, "Portal Recall"));
+    EXPECT_EQ(g.G.Game_System.Spell[5], 1);
+    EXPECT_FALSE(Learn_Spell(g.G, "Portal Set"));
+    g.G.Game_System.Spell[5] = 0;
     // A weak mind and too little skill: both are told.
     g.P.NET_ATT[5] = 9;
     g.P.NET_SKILL[3] = 1;
