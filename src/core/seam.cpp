@@ -148,6 +148,10 @@ std::string TSeam::Trap_Name(int kind) {
 std::string TSeam::Quick_Travel_Name(int destination) {
     return std::to_string(destination);
 }
+void TSeam::Casting_Step(TEntity&, int) {}
+bool TSeam::Tile_Is_Exposed(int) {
+    return false;
+}
 float TSeam::Spell_MaxVal(const std::string&) {
     return 0.0f;
 }

@@ -59,7 +59,7 @@ class TSeam {
     // --- script keywords of features not built yet: trade, temple, trainer
     // and inn services, books, notes and narratives, scripted map events,
     // traps, kegs, doors, portcullises, levers and zappers, screen fades and
-    // pictures, the quest journal's news of a stage, spells, recipes, the text entry,
+    // pictures, the quest journal's news of a stage, recipes, the text entry,
     // the final score and the drama cue. The script
     // interpreter lists them in one table (scripts/feature_keywords.cpp) and
     // hands each here with its arguments already read; a feature that is
@@ -88,6 +88,8 @@ class TSeam {
     virtual void Blast(int tile, int power);
     virtual void Damage_Object(TTInfo& object, int amount, int damage_type);
     virtual void Chart_Area();
+    // Whether weather reaches the tile (an outdoor map, weather under way, no roof).
+    virtual bool Tile_Is_Exposed(int tile);
     virtual void Tile_Seed(int tile);
 
     // --- windows
@@ -129,6 +131,8 @@ class TSeam {
     virtual int Place_Object(int kind, int tile);
     virtual int Start_Conversation(TEntity& who);
     virtual int Cast_Spell(const std::string& spell, int level, int slot);
+    // One tick of a running cast (the CAST action), t ticks after it began.
+    virtual void Casting_Step(TEntity& caster, int t);
 
     // --- screens, travel and saved games
     virtual int Open_Quest_Journal(int page);

@@ -5,6 +5,7 @@
 #include "combat/actions.hpp"
 #include "creatures/text_map.hpp"
 #include "inventory/inventory_state.hpp"
+#include "spells/charm.hpp"
 #include "stats/stats.hpp"
 #include "turns/behaviour.hpp"
 

@@ -286,7 +286,9 @@ class Item_Checker {
         for (const Table_Line& l : Lines)
             if (l.Item.Item_Category == IC_SCROLL) {
                 ++Checked;
-                if (!fields.count(l.Item.Description))
+                // The two portal scrolls both teach the one "Portal" spell.
+                const bool portal = l.Item.Description == "Portal Set" || l.Item.Description == "Portal Recall";
+                if (!fields.count(portal ? std::string("Portal") : l.Item.Description))
                     Fail(l.Number, "the scroll '" + l.Item.Description + "' names no spell of spells.csv");
             }
     }
