@@ -85,9 +85,13 @@ class TSeam {
     virtual void Catch_Disease(int disease);
     // Explosions and harm to map objects.
     virtual void Flask_Burst(int tile, int kind, int strength);
-    virtual void Blast(int tile, int power);
+    // by_player: the blast counts as the player's deed (kills, crimes);
+    // a creature's spell passes false.
+    virtual void Blast(int tile, int power, bool by_player = true);
     virtual void Damage_Object(TTInfo& object, int amount, int damage_type);
-    virtual void Chart_Area();
+    // Charts the area around the player: kind 0 after a step, 1..6 the
+    // revealing pass of the spell at that strength.
+    virtual void Chart_Area(int kind);
     // Whether weather reaches the tile (an outdoor map, weather under way, no roof).
     virtual bool Tile_Is_Exposed(int tile);
     virtual void Tile_Seed(int tile);

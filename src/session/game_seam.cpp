@@ -160,6 +160,8 @@ bool TGame_Seam::Tile_Is_Exposed(int tile) {
 int TGame_Seam::Cast_Spell(const std::string& spell, int level, int slot) {
     TSpell_Aim aim;
     aim.Zone = G.Pointer.Focus;
+    aim.X = G.Pointer.X;
+    aim.Y = G.Pointer.Y;
     aim.Creature = G.Hover_Entity.lock();
     if (G.Bash_Tile != 0) aim.Object = TTInfo::Get(G.Object_List, G.Bash_Tile);
     return ::Cast_Spell(G, spell, level, slot, aim);

@@ -2,6 +2,7 @@
 
 #include "combat/actions.hpp"
 #include "core/messages.hpp"
+#include "creatures/abilities.hpp"
 #include "spells/casting.hpp"
 #include "spells/spell_effect.hpp"
 #include "world/map_object.hpp"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int ZONE_MAP = 1, ZONE_PANEL = 4;
+constexpr int ZONE_MAP = 1, ZONE_PANEL = 4, ZONE_BACKPACK = 7, ZONE_QUICK_FIRST = 94, ZONE_QUICK_LAST = 103;
 constexpr int SLOT_WEAPON = 86, SLOT_GAUNTLETS = 88, SLOT_SHIELD = 92;
 
 int Net_Att(const TEntity& E, int a) {
@@ -136,6 +137,20 @@ void Point_Blank(TInventory_State& G, TSpell& s) {
     if (G.Random.Rand(1, 20) < p - skill) s.Failure = 1;
 }
 
+// Step 12: where on the screen the item a spell works on lies (the centre of
+// its backpack cell or quick slot), for the visual at the item.
+void Item_Screen_Position(const TInventory_State& G, TSpell& s, const TSpell_Aim& aim) {
+    if (aim.Zone == ZONE_BACKPACK) {
+        const TBackpack_Window& w = G.Player_Inventory.Window;
+        s.ItemX = ((aim.X - w.x) / 50) * 50 + w.x + 25;
+        s.ItemY = ((aim.Y - w.y) / 50) * 50 + w.y + 25;
+    } else if (aim.Zone >= ZONE_QUICK_FIRST && aim.Zone <= ZONE_QUICK_LAST) {
+        const int k = aim.Zone - ZONE_QUICK_FIRST;
+        s.ItemX = 716 + 61 * (k % 5) + 25;
+        s.ItemY = (k < 5 ? 636 : 698) + 25;
+    }
+}
+
 int Hands_Weight(const TInventory_State& G) {
     float w = 0;
     for (int k : {SLOT_WEAPON, SLOT_SHIELD, SLOT_GAUNTLETS})
@@ -189,6 +204,14 @@ int Cast_Spell(TInventory_State& G, const std::string& name, int level, int slot
     if (s.Realm == REALM_ELEMENTAL && P.Net_Skill(3) < r) e = 7;
     if (s.Realm == REALM_DIVINATION && P.Net_Skill(2) < r && !blessing) e = 7;
     Point_Blank(G, s);
+    if (s.Condition == TARGET_ITEM && slot != 0) {
+        // An item the hero can already identify needs no spell.
+        const TItem* item = G.Player_Inventory.Slot(slot);
+        if (item && !item->Description.empty() && Ability_ID(P, item->Rarity) == 1) {
+            Clear_Cast(P);
+            return 0;
+        }
+    }
     if (s.Mana_Cost(level, P.Effect[EFFECT_MANA_FORTIFIED] != 0) > P.Current_MP) {
         G.Seam().Deny_Sound();
         Say(G, "Unable to cast! The power of the spell exceeds your available Mana Points.", 1);
@@ -198,6 +221,7 @@ int Cast_Spell(TInventory_State& G, const std::string& name, int level, int slot
     if (Hands_Weight(G) > Net_Att(P, 1) / 3 && G.Game_System.EntityNearPlayer != 0) e = 4;
     if (aim.Zone != ZONE_MAP && s.Name != "Lore") e = 6;
     if (e == 0) {
+        if (s.Name == "Lore") Item_Screen_Position(G, s, aim);
         P.Casting_Spell = spell;
         SetAction(G, P, ACTION_CAST);
         return 0;

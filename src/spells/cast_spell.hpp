@@ -13,6 +13,7 @@ struct TSpell_Aim {
     int Zone = 1;                      // the screen zone (1: the map)
     std::shared_ptr<TEntity> Creature; // the creature under the pointer
     std::shared_ptr<TTInfo> Object;    // the map object under the pointer
+    int X = 0, Y = 0;                  // the pointer on the screen
 };
 
 // Checks the target, the line of sight, the skill, the mana and the load in

@@ -122,7 +122,7 @@ bool Condition_Spell(TCast& c) {
     }
     if (name == "Reveal Map") {
         Apply_Effect(c.G, c.Caster, 19, c.L(), 0);
-        c.G.Seam().Chart_Area();
+        c.G.Seam().Chart_Area(c.L());
         return true;
     }
     for (const TCondition_Spell& s : Condition_Spells) {

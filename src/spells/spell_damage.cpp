@@ -159,7 +159,7 @@ bool Damage_Spell(TCast& c) {
         // which honour its lock: the spell does not run its script itself.
         auto object = c.Object();
         c.Caster.Clear_Flag(PFLAG_HIDDEN);
-        seam.Blast(object ? object->Tile : Target_Tile(c), c.V);
+        seam.Blast(object ? object->Tile : Target_Tile(c), c.V, c.By_Player);
     } else if (name == "Compress Atmosphere") {
         Compress_Atmosphere(c);
     } else if (name == "Supernova") {

@@ -110,6 +110,30 @@ TEST(CastSpell, PointBlankCastingMayBeInterruptedAndCostsNothing) {
     EXPECT_FALSE(g.P.Casting_Spell);
 }
 
+// Lore works on an item in the backpack or a quick slot: an item the hero
+// already knows needs no cast, an unknown one is cast at, and the visual
+// lands on the middle of the item's cell.
+TEST(CastSpell, LoreOnAnItemTheHeroAlreadyKnowsIsNoCast) {
+    CastGame g;
+    auto table = std::make_shared<TSpell_Table>();
+    table->Read(std::string(Table_Text) + "Lore,2,1,1,0,0,0,0\n");
+    g.G.Spell_Table = table;
+    TItem& known = g.G.Player_Inventory.Item[5];
+    known.Description = "Dagger";
+    known.Rarity = 1;
+    TItem& unknown = g.G.Player_Inventory.Item[96];
+    unknown.Description = "Strange Ring";
+    unknown.Rarity = 9;
+    Cast_Spell(g.G, "Lore", 1, 5, {7, nullptr, nullptr, 300, 200});
+    EXPECT_EQ(g.P.Action, ACTION_IDLE);
+    EXPECT_FALSE(g.P.Casting_Spell);
+    Cast_Spell(g.G, "Lore", 1, 96, {96, nullptr, nullptr, 790, 650});
+    ASSERT_EQ(g.P.Action, ACTION_CAST);
+    EXPECT_EQ(g.P.Casting_Spell->Target_Item, 96);
+    EXPECT_EQ(g.P.Casting_Spell->ItemX, 716 + 61 * 2 + 25); // the third quick slot
+    EXPECT_EQ(g.P.Casting_Spell->ItemY, 636 + 25);
+}
+
 TEST(CreatureCasting, AShamanCastsItsSpellAtThePlayer) {
     CastGame g;
     auto shaman = g.Creature(Tile_Index(54, 50), "shaman", 20);

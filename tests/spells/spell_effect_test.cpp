@@ -66,6 +66,20 @@ TEST(SpellEffect, ThePlayerPaysManaAndTheLogNamesTheCast) {
     EXPECT_EQ(g.P.Current_MP, 14); // half while fortified
 }
 
+// A fireball's blast is the player's deed only when the player cast it: a
+// creature's fireball must not make the player a killer or a criminal.
+TEST(SpellEffect, AFireballBlastBelongsToItsCaster) {
+    SpellGame g;
+    auto wolf = g.Creature(Tile_Index(54, 50), "wolf");
+    auto shaman = g.Creature(Tile_Index(56, 50), "shaman");
+    g.P.Current_MP = 50;
+    g.Cast(g.P, Spell("Fireball", 1, 3), wolf);
+    g.Cast(*shaman, Spell("Fireball", 1, 3), g.G.Player);
+    const std::string at_wolf = std::to_string(wolf->Tile), at_player = std::to_string(g.P.Tile);
+    EXPECT_EQ(g.Seam.Blasts,
+              (std::vector<std::string>{"blast " + at_wolf + ":3", "blast " + at_player + ":3 (creature)"}));
+}
+
 TEST(SpellEffect, ACreatureCastingAtThePlayerPaysNothingAndEarnsThePlayerNothing) {
     SpellGame g;
     auto shaman = g.Creature(Tile_Index(53, 50), "shaman");
@@ -111,6 +125,8 @@ TEST(SpellEffect, ConditionsStartOnTheCaster) {
     g.P.Axiom = 1;
     g.Cast(g.P, Spell("Bless", 1, 0, 10));
     EXPECT_TRUE(g.Logged("Blessings have no effect on Atheistic persons."));
+    g.Cast(g.P, Spell("Reveal Map", 4));
+    EXPECT_EQ(g.Seam.Charted, std::vector<int>{4}); // the revealing pass at the spell's strength
 }
 
 TEST(SpellEffect, APortalMarkIsKeptInItsSlot) {

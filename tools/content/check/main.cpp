@@ -3,7 +3,8 @@
 // or count, when a catalogued cell is empty, when a handle or ground point does
 // not fit the picture, when a pointer's tip is not on its handle, or when a
 // sound or picture name is not lower-case, or when the item table does not
-// hold what the game and the world need (item_table.cpp).
+// hold what the game and the world need (item_table.cpp), or when a spell or
+// potion has no description (magick_table.cpp).
 //
 //   content_check --catalogue CATALOGUE.md --staging DIR
 
@@ -11,6 +12,7 @@
 #include "flare.hpp"
 #include "image.hpp"
 #include "item_table.hpp"
+#include "magick_table.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -336,6 +338,7 @@ int main(int argc, char** argv) {
         std::map<std::string, int> cells;
         for (const auto& [file, s] : sheets) cells[file] = s.Cells;
         for (const std::string& problem : Check_Item_Table(staging, sections, cells, r.Checked)) r.Fail(problem);
+        for (const std::string& problem : Check_Magick(staging, r.Checked)) r.Fail(problem);
     }
     Check_Lower_Case_Folder(gfx, "gfx", r);
     Check_Lower_Case_Folder(staging + "/sound", "sound", r);
