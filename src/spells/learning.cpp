@@ -24,6 +24,28 @@ int Known_In_Realm(const TInventory_State& G, int realm) {
     return n;
 }
 
+// Until the spell book can ready spells, a spell just learned goes on the
+// first free quick-spell key at level 1, and is readied at once when no
+// readied spell is chosen.
+void Ready_On_Free_Key(TInventory_State& G, const std::string& name) {
+    if (name == "Portal") return; // the spell book asks whether to set or recall
+    TEntity& P = *G.Player;
+    int k = 1;
+    while (k <= 10 && !P.Readied_Spell[size_t(k)].empty()) ++k;
+    if (k > 10) return;
+    P.Readied_Spell[size_t(k)] = name;
+    P.Readied_Spell_Level[size_t(k)] = 1;
+    const std::string key = std::to_string(k % 10);
+    TSystem& S = G.Game_System;
+    const int chosen = S.SelectQuickSpell;
+    if (chosen >= 1 && chosen <= 10 && !P.Readied_Spell[size_t(chosen)].empty() && chosen != k) {
+        Add_Message(G, "'" + name + "' is on quick key " + key + ": press " + key + " to ready it.", 5);
+        return;
+    }
+    S.SelectQuickSpell = S.Old_SelectedQuickSpell = k;
+    Add_Message(G, name + ", Level 1 has been readied. Right-click to cast.", 5);
+}
+
 } // namespace
 
 int Spell_Index(const TInventory_State& G, const std::string& name) {
@@ -85,6 +107,7 @@ bool Learn_Spell(TInventory_State& G, const std::string& name) {
     G.Game_System.Spell[size_t(b)] = 1;
     G.Seam().Play_Sound("sfx_chimes");
     Add_Message(G, "You have learned the spell '" + s->Name + "'", 5);
+    Ready_On_Free_Key(G, s->Name);
     return true;
 }
 

@@ -11,7 +11,8 @@
 int Spell_Index(const TInventory_State& G, const std::string& name);
 
 // The player learns the spell from a scroll if his skill, his mind and the
-// room left in it allow; every failing test is told. True when learned.
+// room left in it allow; every failing test is told. True when learned; the
+// spell is then put on the first free quick-spell key.
 bool Learn_Spell(TInventory_State& G, const std::string& name);
 
 // A script casts the spell at once as the player: the casting message, the

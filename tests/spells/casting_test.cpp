@@ -172,6 +172,17 @@ TEST(Learning, AScrollTeachesItsSpellOnce) {
     EXPECT_TRUE(Learn_Spell(g.G, "Spark"));
     EXPECT_EQ(g.G.Game_System.Spell[1], 1);
     EXPECT_TRUE(g.Logged("You have learned the spell 'Spark'"));
+    // With nothing readied, the new spell goes on key 1 and is readied.
+    EXPECT_EQ(g.P.Readied_Spell[1], "Spark");
+    EXPECT_EQ(g.P.Readied_Spell_Level[1], 1);
+    EXPECT_EQ(g.G.Game_System.SelectQuickSpell, 1);
+    EXPECT_TRUE(g.Logged("Spark, Level 1 has been readied. Right-click to cast."));
+    // The next goes on the next free key and leaves the readied one chosen.
+    g.P.NET_ATT[6] = 15;
+    EXPECT_TRUE(Learn_Spell(g.G, "Fleshboil"));
+    EXPECT_EQ(g.P.Readied_Spell[2], "Fleshboil");
+    EXPECT_EQ(g.G.Game_System.SelectQuickSpell, 1);
+    EXPECT_TRUE(g.Logged("'Fleshboil' is on quick key 2: press 2 to ready it."));
     EXPECT_FALSE(Learn_Spell(g.G, "Spark"));
     EXPECT_TRUE(g.Logged("You are already familiar with this spell."));
     EXPECT_FALSE(Learn_Spell(g.G, "Nothing Such"));
