@@ -245,6 +245,9 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     // What was refused on the way here stays in view for the modder.
     for (const std::string& refused : G.Files.Refusals()) Add_Message(G, "Refused: " + refused, 2);
     for (const std::string& problem : G.Problems_Reported) Add_Message(G, problem, 2);
+    // The opening narrative starts the first quest; starting it here as well keeps it started while the
+    // narratives are not read yet (a quest already started stays as it is).
+    G.Seam().Run_Script("narrative 2 ; quest 1 1", 0, 0, 1);
     World_Turn(G, 1);
     G.Game_In_Progress = 1;
     return loaded;
