@@ -19,7 +19,8 @@ namespace {
 constexpr int No_File_Kinds[] = {106, 124, 133, 147};
 
 // Text files of the data folder that are not dialogues.
-const char* const Other_Texts[] = {"quests.txt", "narrative.txt", "books.txt", "challenges.txt"};
+const char* const Other_Texts[] = {"quests.txt",     "narrative.txt",    "books.txt",
+                                   "challenges.txt", "char_ed_text.txt", "magick_descriptions.txt"};
 
 // A branch is 14 lines; these are the ones read, counted from 0.
 enum { BRANCH_ID, NODE_ID, RESPONSE, STATEMENT, CHILD_NODE, REQ_NUM, REQ_LEV, DENY_NUM, DENY_LEV, ITEM_REQ, SCRIPT };
