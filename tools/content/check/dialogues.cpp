@@ -1,4 +1,5 @@
 #include "dialogues.hpp"
+#include "text_file.hpp"
 
 #include "items/master_items.hpp"
 
@@ -37,15 +38,6 @@ const std::set<std::string> Quest_Keywords = {"quest", "cond_quest", "cond_not_q
 
 constexpr int QUEST_LAST = 300;  // the quest tables hold 0..300
 constexpr int JOURNAL_LAST = 99; // the journal shows 1..99
-
-bool Read_File(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
 
 // The lines as the game splits them; a line feed at the very end ends the last line.
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "item_table.hpp"
+#include "text_file.hpp"
 
 #include "image.hpp"
 #include "items/master_items.hpp"
@@ -25,15 +26,6 @@ std::string Sheet_Of_Category(int category) {
     if (category >= IC_HELM && category <= IC_BOOTS) return "armor_sheet.png";
     if ((category >= IC_AMULET && category <= IC_POTION) || category == IC_REAGENT) return "magic_sheet.png";
     return "misc_sheet.png";
-}
-
-bool Read_File(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
 }
 
 std::vector<std::string> Split_Lines(const std::string& text) {

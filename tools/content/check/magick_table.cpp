@@ -3,8 +3,8 @@
 #include "core/constants.hpp"
 #include "items/master_items.hpp"
 #include "spells/spell_table.hpp"
+#include "text_file.hpp"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,15 +12,6 @@
 namespace content {
 
 namespace {
-
-bool Slurp(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
 
 // The description keys by name with the line of each key ("<" + name + ">"
 // on a key line, the description on the next).
@@ -49,8 +40,8 @@ std::vector<std::string> Check_Magick(const std::string& staging, int& checked) 
     std::vector<std::string> problems;
     std::string spells_text, items_text, descriptions_text;
     ++checked;
-    if (!Slurp(staging + "/data/spells.csv", spells_text)) problems.push_back("data/spells.csv: missing");
-    if (!Slurp(staging + "/data/magick_descriptions.txt", descriptions_text))
+    if (!Read_File(staging + "/data/spells.csv", spells_text)) problems.push_back("data/spells.csv: missing");
+    if (!Read_File(staging + "/data/magick_descriptions.txt", descriptions_text))
         problems.push_back("data/magick_descriptions.txt: missing");
     if (!problems.empty()) return problems;
 
@@ -67,7 +58,7 @@ std::vector<std::string> Check_Magick(const std::string& staging, int& checked) 
         wanted.insert(name);
     }
     TMaster_Items items;
-    if (Slurp(staging + "/data/general_items.csv", items_text)) {
+    if (Read_File(staging + "/data/general_items.csv", items_text)) {
         items.Read(items_text);
         for (int k = 1; k <= items.Master_Item_Count; ++k)
             if (items.Items[size_t(k)].Item_Category == IC_POTION) wanted.insert(items.Items[size_t(k)].Description);
