@@ -117,6 +117,9 @@ void Creature_Action(TInventory_State& G, TEntity& E, int now, int& stagger) {
     case ACTION_MELEE:
         Creature_Melee(G, E, t);
         break;
+    case ACTION_CAST:
+        G.Seam().Casting_Step(E, t);
+        break;
     case ACTION_HIT:
         if (E.Directions == 1) {
             E.Action = ACTION_IDLE;

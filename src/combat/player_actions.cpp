@@ -251,6 +251,9 @@ void Player_Actions(TInventory_State& G, int now) {
     case ACTION_HIT:
         Flinch(P, t);
         break;
+    case ACTION_CAST:
+        G.Seam().Casting_Step(P, t);
+        break;
     default:
         break;
     }

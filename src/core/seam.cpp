@@ -59,7 +59,7 @@ void TSeam::Screen_FX(int, int, int) {}
 void TSeam::Spring_Trap(const std::shared_ptr<TTInfo>&, TEntity&) {}
 void TSeam::Open_Door(int) {}
 void TSeam::Catch_Disease(int) {}
-void TSeam::Chart_Area() {}
+void TSeam::Chart_Area(int) {}
 void TSeam::Tile_Seed(int) {}
 bool TSeam::Window_Open(TWindow) {
     return false;
@@ -84,7 +84,7 @@ void TSeam::TorchOn() {}
 void TSeam::TorchOff() {}
 void TSeam::Learn_Everything() {}
 void TSeam::Flask_Burst(int, int, int) {}
-void TSeam::Blast(int, int) {}
+void TSeam::Blast(int, int, bool) {}
 void TSeam::Damage_Object(TTInfo&, int, int) {}
 bool TSeam::Launch_Projectile(int, int, const std::string&, TEntity&) {
     return false;
@@ -147,6 +147,10 @@ std::string TSeam::Trap_Name(int kind) {
 }
 std::string TSeam::Quick_Travel_Name(int destination) {
     return std::to_string(destination);
+}
+void TSeam::Casting_Step(TEntity&, int) {}
+bool TSeam::Tile_Is_Exposed(int) {
+    return false;
 }
 float TSeam::Spell_MaxVal(const std::string&) {
     return 0.0f;

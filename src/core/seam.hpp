@@ -59,7 +59,7 @@ class TSeam {
     // --- script keywords of features not built yet: trade, temple, trainer
     // and inn services, books, notes and narratives, scripted map events,
     // traps, kegs, doors, portcullises, levers and zappers, screen fades and
-    // pictures, the quest journal's news of a stage, spells, recipes, the text entry,
+    // pictures, the quest journal's news of a stage, recipes, the text entry,
     // the final score and the drama cue. The script
     // interpreter lists them in one table (scripts/feature_keywords.cpp) and
     // hands each here with its arguments already read; a feature that is
@@ -85,9 +85,15 @@ class TSeam {
     virtual void Catch_Disease(int disease);
     // Explosions and harm to map objects.
     virtual void Flask_Burst(int tile, int kind, int strength);
-    virtual void Blast(int tile, int power);
+    // by_player: the blast counts as the player's deed (kills, crimes);
+    // a creature's spell passes false.
+    virtual void Blast(int tile, int power, bool by_player = true);
     virtual void Damage_Object(TTInfo& object, int amount, int damage_type);
-    virtual void Chart_Area();
+    // Charts the area around the player: kind 0 after a step, 1..6 the
+    // revealing pass of the spell at that strength.
+    virtual void Chart_Area(int kind);
+    // Whether weather reaches the tile (an outdoor map, weather under way, no roof).
+    virtual bool Tile_Is_Exposed(int tile);
     virtual void Tile_Seed(int tile);
 
     // --- windows
@@ -129,6 +135,8 @@ class TSeam {
     virtual int Place_Object(int kind, int tile);
     virtual int Start_Conversation(TEntity& who);
     virtual int Cast_Spell(const std::string& spell, int level, int slot);
+    // One tick of a running cast (the CAST action), t ticks after it began.
+    virtual void Casting_Step(TEntity& caster, int t);
 
     // --- screens, travel and saved games
     virtual int Open_Quest_Journal(int page);

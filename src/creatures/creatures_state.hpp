@@ -11,6 +11,7 @@
 namespace platform {
 class Image;
 }
+struct TSpell_Table;
 
 // The number of creature kinds a sheet slot exists for (kinds 1 to 199).
 constexpr int CREATURE_SHEET_SLOTS = 200;
@@ -20,6 +21,8 @@ struct TCreatures {
     std::vector<std::shared_ptr<TEntity>> Entity_List;
     std::vector<std::shared_ptr<platform::Image>> Creature_Images =
         std::vector<std::shared_ptr<platform::Image>>(CREATURE_SHEET_SLOTS);
+    // The spell table (spells/spell_table.hpp), read at start-up; null until then.
+    std::shared_ptr<const TSpell_Table> Spell_Table;
 };
 
 struct TCreatures_State : TWorld_State, TCreatures {

@@ -208,7 +208,7 @@ void Player_Arrival(TCreatures_State& G, int new_tile) {
     if (p.SKILL[10] > 0 || p.NET_SKILL[10] > 0) G.Seam().Check_Hide_In_Shadows();
     if (now && now->Base_Decal == 166) G.Seam().Sound_At("SFX_Disarm_Fail", p.Tile);
     Splash_Under_Player(G, p.Tile);
-    if (p.NET_SKILL[7] > 0) G.Seam().Chart_Area();
+    if (p.NET_SKILL[7] > 0) G.Seam().Chart_Area(0);
     Forage(G, p);
     G.Seam().End_Round();
 }

@@ -1,7 +1,7 @@
 // The keywords of features that are not part of the script language itself:
 // trade, the temple, trainer and inn services, books, notes and narratives,
 // scripted map events, traps, kegs, doors, portcullises, levers and zappers,
-// screen fades and pictures, spells, recipes, the text
+// screen fades and pictures, recipes, the text
 // entry, the final score and the drama cue. Each is
 // read here with its arguments and handed to the feature through the seam
 // (TSeam::Script_Feature), which does nothing until the feature is built.
@@ -52,7 +52,6 @@ constexpr TKeyword Table[] = {
     {"init_trade", 1, Hand_To_Feature},
     {"kill_narrative", 1, Hand_To_Feature},
     {"learn_recipe", 1, Hand_To_Feature},
-    {"learn_spell", 0, Hand_To_Feature},
     {"narrative", 1, Hand_To_Feature},
     {"note", 1, Hand_To_Feature},
     {"open_port", 1, Hand_To_Feature},
@@ -62,7 +61,6 @@ constexpr TKeyword Table[] = {
     {"screen_fade_in", 0, Hand_To_Feature},
     {"screen_fade_out", 0, Hand_To_Feature},
     {"special_event", 1, Hand_To_Feature},
-    {"spell", 2, Hand_To_Feature},
     {"teach_skill", 2, Hand_To_Feature},
     {"toggle_port", 1, Hand_To_Feature},
     {"toggle_switch", 0, Hand_To_Feature},

@@ -13,7 +13,8 @@ using TTable = std::map<std::string_view, const TKeyword*>;
 TTable Build_Table() {
     TTable table;
     for (auto family : {Keywords_Quests(), Keywords_Player(), Keywords_Items(), Keywords_Drops(), Keywords_Map(),
-                        Keywords_Creatures(), Keywords_Show(), Keywords_Features()})
+                        Keywords_Creatures(), Keywords_Show(), Keywords_Features(),
+                        Keywords_Spells()})
         for (const TKeyword& k : family) table.emplace(k.Name, &k);
     return table;
 }

@@ -56,6 +56,7 @@ std::span<const TKeyword> Keywords_Map();
 std::span<const TKeyword> Keywords_Creatures();
 std::span<const TKeyword> Keywords_Show();
 std::span<const TKeyword> Keywords_Features();
+std::span<const TKeyword> Keywords_Spells();
 // The keyword of that name (lower-case, exact), or null.
 const TKeyword* Find_Keyword(std::string_view name);
 // Every keyword the language knows, in no particular order.

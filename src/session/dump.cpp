@@ -4,6 +4,7 @@
 #include "maps/map_load.hpp"
 #include "platform/files.hpp"
 #include "session/game.hpp"
+#include "spells/spell_table.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,6 +111,25 @@ json Dump_Saved_State(const TGame& G) {
             {"cache_files", cache}};
 }
 
+// The spells the player knows, by name, and his readied quick spells as
+// [key, name, level].
+json Known_Spells(const TGame& G) {
+    json known = json::array();
+    for (int i = 1; i <= MAX_SPELLS; ++i) {
+        if (G.Game_System.Spell[size_t(i)] != 1) continue;
+        const TSpell* s = G.Spell_Table ? G.Spell_Table->At(i) : nullptr;
+        known.push_back(s ? s->Name : std::to_string(i));
+    }
+    return known;
+}
+
+json Readied_Spells(const TEntity& P) {
+    json readied = json::array();
+    for (size_t k = 1; k < P.Readied_Spell.size(); ++k)
+        if (!P.Readied_Spell[k].empty()) readied.push_back({k, P.Readied_Spell[k], P.Readied_Spell_Level[k]});
+    return readied;
+}
+
 } // namespace
 
 std::string Dump_State(const TGame& G) {
@@ -134,6 +154,9 @@ std::string Dump_State(const TGame& G) {
     j["round"] = S.RoundCount;
     j["player"] = {{"name", P.Name},     {"tile", P.Tile},     {"x", P.X},           {"y", P.Y},
                    {"facing", P.Facing}, {"action", P.Action}, {"hp", P.Current_HP}, {"mp", P.Current_MP}};
+    j["player"]["spells"] = Known_Spells(G);
+    j["player"]["readied"] = Readied_Spells(P);
+    j["player"]["quick_spell"] = S.SelectQuickSpell;
     json keys = json::object();
     for (const TKey_Binding& b : Key_Bindings()) keys[b.Field] = S.*(b.Member);
     j["keys"] = keys;

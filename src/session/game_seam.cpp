@@ -11,6 +11,10 @@
 #include "session/game.hpp"
 #include "session/saved_games.hpp"
 #include "sound/sound.hpp"
+#include "spells/cast_spell.hpp"
+#include "spells/casting.hpp"
+#include "spells/spell_table.hpp"
+#include "world/map_object.hpp"
 #include "stats/stats.hpp"
 #include "turns/turns.hpp"
 #include "turns/world_turn.hpp"
@@ -157,4 +161,28 @@ int TGame_Seam::Save_Game(int quick) {
 
 int TGame_Seam::Load_Game() {
     return ::Load_Game(G);
+}
+
+float TGame_Seam::Spell_MaxVal(const std::string& spell) {
+    if (!G.Spell_Table) return 0.0f;
+    const TSpell* entry = G.Spell_Table->At(G.Spell_Table->Index(spell));
+    return entry ? float(entry->MaxVal) : 0.0f;
+}
+
+bool TGame_Seam::Tile_Is_Exposed(int tile) {
+    return ::Tile_Is_Exposed(G, tile) == 1;
+}
+
+int TGame_Seam::Cast_Spell(const std::string& spell, int level, int slot) {
+    TSpell_Aim aim;
+    aim.Zone = G.Pointer.Focus;
+    aim.X = G.Pointer.X;
+    aim.Y = G.Pointer.Y;
+    aim.Creature = G.Hover_Entity.lock();
+    if (G.Bash_Tile != 0) aim.Object = TTInfo::Get(G.Object_List, G.Bash_Tile);
+    return ::Cast_Spell(G, spell, level, slot, aim);
+}
+
+void TGame_Seam::Casting_Step(TEntity& caster, int t) {
+    ::Casting_Step(G, caster, t);
 }

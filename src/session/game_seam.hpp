@@ -45,6 +45,11 @@ class TGame_Seam final : public TSeam {
     int Save_Game(int quick) override;
     int Load_Game() override;
 
+    float Spell_MaxVal(const std::string& spell) override;
+    bool Tile_Is_Exposed(int tile) override;
+    int Cast_Spell(const std::string& spell, int level, int slot) override;
+    void Casting_Step(TEntity& caster, int t) override;
+
   private:
     TGame& G;
 };

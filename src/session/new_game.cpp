@@ -1,5 +1,7 @@
 #include "session/new_game.hpp"
 
+#include "spells/spell_table.hpp"
+
 #include "core/messages.hpp"
 #include "core/skill_names.hpp"
 #include "creatures/experience.hpp"
@@ -9,6 +11,7 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "session/game.hpp"
+#include "spells/spell_table.hpp"
 #include "turns/world_turn.hpp"
 #include "world/map_colour.hpp"
 
@@ -139,6 +142,30 @@ void Give_Starting_Kit(TGame& G) {
     inv.Torches = 2;
 }
 
+// What a quick-started hero knows of magic: a devout hero knows Bless; the
+// mage and the priest know the spells of the scrolls their kind starts with,
+// the first readied on quick key 1 at level 1.
+void Give_Starting_Spells(TGame& G, const std::string& hero_key) {
+    TSystem& S = G.Game_System;
+    TEntity& P = *G.Player;
+    S.Spell.fill(0);
+    S.SelectQuickSpell = S.Old_SelectedQuickSpell = 0;
+    if (P.Axiom == 3) S.Spell[25] = 1;
+    std::vector<std::string> spells;
+    if (hero_key == "mage") spells = {"Spark"};
+    if (hero_key == "priest") spells = {"Fleshboil", "Divine Heal"};
+    for (const std::string& name : spells) {
+        const int index = G.Spell_Table ? G.Spell_Table->Index(name) : 0;
+        if (index == 0) continue;
+        S.Spell[size_t(index)] = 1;
+        if (S.SelectQuickSpell == 0) {
+            P.Readied_Spell[1] = name;
+            P.Readied_Spell_Level[1] = 1;
+            S.SelectQuickSpell = 1;
+        }
+    }
+}
+
 } // namespace
 
 const char* const* Quickstart_Heroes() {
@@ -203,6 +230,7 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     G.Weather = TWeather{};
     G.Weather.NextEvent = 100 * G.Random.Rand(1, 30) + 1440;
     Give_Starting_Kit(G);
+    Give_Starting_Spells(G, hero->Key);
     G.Seam().Update_Player_Overlays();
     G.Seam().Update_Stats();
     G.Message_List.Lines.clear();
@@ -217,6 +245,9 @@ int Quick_Start(TGame& G, const std::string& hero_key, const std::string& map, i
     // What was refused on the way here stays in view for the modder.
     for (const std::string& refused : G.Files.Refusals()) Add_Message(G, "Refused: " + refused, 2);
     for (const std::string& problem : G.Problems_Reported) Add_Message(G, problem, 2);
+    // The opening narrative starts the first quest; starting it here as well keeps it started while the
+    // narratives are not read yet (a quest already started stays as it is).
+    G.Seam().Run_Script("narrative 2 ; quest 1 1", 0, 0, 1);
     World_Turn(G, 1);
     G.Game_In_Progress = 1;
     return loaded;

@@ -10,6 +10,7 @@
 #include "platform/media.hpp"
 #include "quests/quest_file.hpp"
 #include "session/game.hpp"
+#include "spells/spell_table.hpp"
 
 #include <algorithm>
 
@@ -299,6 +300,11 @@ void Start_Up(TGame& G, const TStart_Options& options) {
     // The master item table.
     std::string items = G.Files.Read_Text(G.Data_Path + "general_items.csv").value_or("");
     G.Master_Items->Read(items);
+    // The spell table; what is wrong with the file is reported line by line.
+    auto spells = std::make_shared<TSpell_Table>();
+    spells->Read(G.Files.Read_Text(G.Data_Path + "spells.csv").value_or(""));
+    for (const std::string& problem : spells->Problems) Report_Problem(G, problem);
+    G.Spell_Table = std::move(spells);
 
     Load_Resident_Images(G);
     Init_System(G, options);

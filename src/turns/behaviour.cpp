@@ -147,10 +147,11 @@ void Hunt(TInventory_State& G, TEntity& c, TEntity& t, bool sees) {
             return;
         }
         c.Face(t.Tile);
-        // Casting creatures wait for the spell table; the rest strike.
-        if (c.Directions == 8 && c.AttackMethod != ACTION_CAST && c.AttackMethod >= ACTION_MELEE &&
-            c.AttackMethod <= ACTION_BOW)
-            SetAction(G, c, c.AttackMethod);
+        // Casting creatures cast once the spell table is read (their spell
+        // is chosen as the cast starts); the rest strike.
+        const bool strikes = c.AttackMethod >= ACTION_MELEE && c.AttackMethod <= ACTION_BOW;
+        const bool casts = c.AttackMethod == ACTION_CAST && G.Spell_Table;
+        if (c.Directions == 8 && (strikes || casts)) SetAction(G, c, c.AttackMethod);
         return;
     }
     if (!Line_Clear(G, c.Tile, t.Tile, 1))

@@ -15,6 +15,3 @@ void Find_Target(TInventory_State& G, TEntity& c);
 // Sets or clears the player's hidden-in-shadow bit from the cover around
 // him, his skill and the light; returns the hiding score.
 int Check_HideInShadow(TInventory_State& G);
-
-// A spell of the given level tries to charm c for a number of turns.
-void Charm(TInventory_State& G, TEntity& c, int level, int duration);

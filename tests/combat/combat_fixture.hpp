@@ -24,6 +24,7 @@ struct TCombat_Seam : TSeam {
     std::vector<std::string> Scripts; // "script@tile:slot:mode"
     std::vector<int> Challenges;
     std::vector<std::string> Blasts; // "burst tile:kind:strength", "blast tile:power"
+    std::vector<int> Charted;        // the kinds of the automap's charting passes
     int Denied = 0, Rounds = 0, Torch_Offs = 0, Combat_Music = 0;
     float Heart_Volume = -1, Heart_Rate = -1;
     int Xp = 0;
@@ -49,9 +50,11 @@ struct TCombat_Seam : TSeam {
     void Flask_Burst(int tile, int kind, int strength) override {
         Blasts.push_back("burst " + std::to_string(tile) + ":" + std::to_string(kind) + ":" + std::to_string(strength));
     }
-    void Blast(int tile, int power) override {
-        Blasts.push_back("blast " + std::to_string(tile) + ":" + std::to_string(power));
+    void Blast(int tile, int power, bool by_player) override {
+        Blasts.push_back("blast " + std::to_string(tile) + ":" + std::to_string(power) +
+                         (by_player ? "" : " (creature)"));
     }
+    void Chart_Area(int kind) override { Charted.push_back(kind); }
     void Trigger_Combat_Music() override { ++Combat_Music; }
     void Heartbeat(float volume, float rate) override {
         Heart_Volume = volume;

@@ -86,6 +86,12 @@ class ItemTableChecker : public ::testing::Test {
               "| magic_sheet.png | 50 x 50 | 100 | centre |\n| misc_sheet.png | 50 x 50 | 100 | centre |\n\n"
               "## Item names the game fixes\n\n| Item | Category | Used by |\n|---|---|---|\n"
               "| Torch | 22 | x |\n| Sulfur | 17 | x |\n| Iron Ingot | 19 | x |\n");
+        // The spell table and its descriptions, which the checker also reads.
+        Write(Dir + "/data/spells.csv", "Name,Realm,Difficulty,Condition,Range,Duration,MinVal,MaxVal\n"
+                                        "Spark,1,1,4,0,0,2,5\n");
+        std::string descriptions = "<Spark>\nA crackle of lightning.\n";
+        for (int k = 1; k <= 10; ++k) descriptions += "<Draught " + std::to_string(k) + ">\nA potion.\n";
+        Write(Dir + "/data/magick_descriptions.txt", descriptions);
     }
 };
 

@@ -50,7 +50,7 @@ struct TScript_Seam : TSeam {
         Talks.push_back(who.Name);
         return 1;
     }
-    void Blast(int tile, int power) override { Blasts.push_back(std::to_string(tile) + ":" + std::to_string(power)); }
+    void Blast(int tile, int power, bool) override { Blasts.push_back(std::to_string(tile) + ":" + std::to_string(power)); }
     std::string Quick_Travel_Name(int destination) override { return "Point " + std::to_string(destination); }
 };
 

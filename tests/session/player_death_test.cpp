@@ -64,6 +64,8 @@ TEST(PlayerDeath, ANewGameOfTheSameHeroBeginsOnAFreshMap) {
     const int decal = G.Map_Tiles[size_t(stain)].Base_Decal;
     G.Map_Tiles[size_t(stain)].Base_Decal = 119;
     G.Game_System.GameStats[2] = 7;
+    G.Game_System.Quest[1] = 9;
+    G.Game_System.Quest[31] = 1;
     G.Game_System.TGTurns = 500;
     G.Player->Current_XP = 900;
     G.Player_Inventory.Gold = 1234;
@@ -91,6 +93,8 @@ TEST(PlayerDeath, ANewGameOfTheSameHeroBeginsOnAFreshMap) {
     EXPECT_EQ(G.Map_Tiles[size_t(stain)].Base_Decal, decal) << "the floor as the pack has it";
     EXPECT_TRUE(old_creature.expired()) << "nothing of the old map lives on";
     EXPECT_EQ(G.Game_System.GameStats[2], 0);
+    EXPECT_EQ(G.Game_System.Quest[1], 1) << "the first quest starts with the new game";
+    EXPECT_EQ(G.Game_System.Quest[31], 0);
     EXPECT_EQ(G.Game_System.TGTurns, fresh_turns);
     EXPECT_EQ(G.Player_Inventory.Gold, fresh_gold);
     EXPECT_FALSE(std::filesystem::exists(t.Folder / "saves" / "tmp" / (map + ".ent")));

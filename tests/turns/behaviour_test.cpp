@@ -5,8 +5,10 @@
 #include "combat/actions.hpp"
 #include "creatures/text_map.hpp"
 #include "inventory/inventory_state.hpp"
+#include "spells/charm.hpp"
 #include "stats/stats.hpp"
 #include "turns/behaviour.hpp"
+#include "turns/creature_abilities.hpp"
 
 #include <gtest/gtest.h>
 
@@ -184,4 +186,24 @@ TEST(Creature_Phase, CreatureConditionsRunDown) {
     EXPECT_EQ(c->Effect[EFFECT_BLIND], 1);
     EXPECT_EQ(c->Effect[EFFECT_POISONED], 2);
     EXPECT_LT(c->Current_HP, 22);
+}
+
+// A sonic blast stuns as the spell of that name does, for two to four turns,
+// and never one already stunned.
+TEST(Creature_Phase, ASonicBlastStunsForAFewTurns) {
+    TField f;
+    auto harpy = f.Wolf(f.P.AreaTile[DIR_E]);
+    harpy->Name = "Storm Harpy";
+    harpy->Ability = 25;
+    f.P.NET_MAG_RESIST = 0;
+    ASSERT_TRUE(Use_Special_Ability(f.G, *harpy, f.P));
+    EXPECT_TRUE(f.Logged("Brannoc has been stunned by a Storm Harpy sonic blast!"));
+    EXPECT_GE(f.P.Effect[EFFECT_STUNNED], 2);
+    EXPECT_LE(f.P.Effect[EFFECT_STUNNED], 4);
+    EXPECT_FALSE(Use_Special_Ability(f.G, *harpy, f.P)); // already stunned
+    auto wolf = f.Wolf(f.P.AreaTile[DIR_W]);
+    wolf->NET_MAG_RESIST = 0;
+    ASSERT_TRUE(Use_Special_Ability(f.G, *harpy, *wolf));
+    EXPECT_EQ(wolf->Action, ACTION_STUNNED);
+    EXPECT_GE(wolf->Effect[EFFECT_STUNNED], 2);
 }

@@ -36,11 +36,6 @@ NOT_IN_PACK = {"mypic.png"}
 # Names built with a number that are not members either: screenshots go to the saved-games folder.
 NOT_IN_PACK_FAMILIES = {"vk3_screen"}
 
-# Pictures the code loads that come with content made apart from it: the people's portraits
-# come with the people. Reported while missing, never failed; the conversation draws nothing
-# in a missing portrait's place.
-MADE_WITH_CONTENT = {"npc_portraits.png"}
-
 # Screens of the rules whose code has not landed and whose pictures are not made yet.
 EXPECTED_LATER = {
     # Prologue
@@ -144,9 +139,6 @@ def main():
         ap.error("--check needs --staging")
     gfx = os.path.join(args.staging, "gfx")
     missing = [n for n in sorted(found) if not os.path.isfile(os.path.join(gfx, n))]
-    for name in [n for n in missing if n in MADE_WITH_CONTENT]:
-        print("note: %s is not made yet; it comes with the content that uses it" % name)
-    missing = [n for n in missing if n not in MADE_WITH_CONTENT]
     for name in missing:
         print("picture %s is loaded by %s but not made (add it to content/art/)"
               % (name, ", ".join(sorted(found[name]))), file=sys.stderr)

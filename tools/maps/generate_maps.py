@@ -412,19 +412,19 @@ def rockhammer():
                     [chest(), prop(147), prop(148), table(), table(), prop(35), prop(36), barrel()])
     m.must_reach[9030] = "the cellar stair"
     # The library, north-west of the square.
-    house("library", *AB(T(34, 64)), 7, 6, STONE, FLAGSTONE, ("se", 2),
+    library, _ = house("library", *AB(T(34, 64)), 7, 6, STONE, FLAGSTONE, ("se", 2),
           [prop(43), prop(151), prop(152), drawers(), table()])
     # The forge, east of the north road.
     forge, _ = house("forge", *AB(T(53, 78)), 7, 6, STONE, FLAGSTONE + RUBBLE, ("sw", 3),
                      [prop(26), prop(77, 1), crate(), barrel(), prop(51), prop(52)])
     # The Cracked Anvil inn, south-east of the square.
-    house("inn", *AB(T(56, 118)), 9, 7, PLASTER, WOOD, ("sw", 4),
+    inn, _ = house("inn", *AB(T(56, 118)), 9, 7, PLASTER, WOOD, ("sw", 4),
           [prop(39), prop(40), prop(41), prop(42), table(), table(), prop(29), prop(30), barrel(), barrel(),
            cupboard()])
     # The shrine, south-west.
-    house("shrine", *AB(T(36, 122)), 6, 5, STONE, FLAGSTONE, ("se", 2), [prop(37), prop(77), prop(38)])
+    shrine, _ = house("shrine", *AB(T(36, 122)), 6, 5, STONE, FLAGSTONE, ("se", 2), [prop(37), prop(77), prop(38)])
     # The store, east of the square.
-    house("store", *AB(T(60, 100)), 7, 6, PLASTER, WOOD, ("sw", 3),
+    store, _ = house("store", *AB(T(60, 100)), 7, 6, PLASTER, WOOD, ("sw", 3),
           [crate(), crate(), barrel(), barrel(), cupboard(), drawers(), table()])
     # The hero's loft: locked; the bed inside is the player's own.
     loft, _ = house("loft", *AB(T(38, 134)), 5, 4, PLASTER, WOOD, ("se", 1), [cupboard()],
@@ -461,6 +461,15 @@ def rockhammer():
     m.creatures_in(plaza, 50, "Villager", 2)
     m.creatures_in(m.road, 51, "Villager", 2)
     m.creatures_in(m.blob(12, 20, 8, 8), 1, "Giant Rat", 2)
+    # The named persons, each where he works; the inn keeps a spot where a guest wakes.
+    m.person(library, 102, "Hrodna Quillbeard")
+    m.person(hall, 103, "Thane Bolgar Ironwell")
+    m.person(forge, 104, "Dagny Flintforge")
+    m.person(inn, 105, "Ostrid Barrelby")
+    m.person(shrine, 107, "Brother Anselm")
+    m.person(store, 108, "Mirela Tallow")
+    m.person(inn, 156, "Envoy Durrik")
+    m.guest_bed(inn)
     finish(m, entry)
     return m
 
@@ -533,6 +542,7 @@ def stonebrook():
     m.creatures_in(m.blob(84, 86, 8, 6), 4, "Wild Boar", 2)
     m.creatures_in(m.blob(64, 56, 8, 8), 55, "Farmer", 3)
     m.creatures_in(m.blob(62, 50, 6, 5), 50, "Villager", 2)
+    m.person(m.blob(62, 50, 6, 5), 144, "Wren Ashdown")
     finish(m, entry)
     return m
 
@@ -630,6 +640,9 @@ def elderoak():
     m.creatures_in(m.blob(20, 70, 10, 10), 3, "Grey Wolf", 3)
     m.creatures_in(m.blob(60, 30, 8, 6), 4, "Wild Boar", 2)
     m.creatures_in(hollow, 5, "Thicket Spider", 2)
+    m.person(camp, 114, "Captain Sela Thornbow")
+    m.person(camp, 145, "Liraleaf", near=(m.uv[T(41, 48)][0] - 6, m.uv[T(41, 48)][1] + 3))
+    m.creature(2971, 115, "Ulgolek")
     finish(m, entry)
     # The Hollow is reached only through the thorns.
     saved = {t: (m.L["Obj"][t], m.L["Barrier"][t]) for t in THORN_PATH}
@@ -689,11 +702,12 @@ def macross():
         return inside
 
     # The Drowned Lantern on the waterfront.
-    house(*AB(T(54, 52)), 8, 6, PLASTER, WOOD, ("sw", 3),
-          [prop(39), prop(40), table(), table(), prop(29), barrel(), barrel(), cupboard()], PLASTER_LOW)
+    lantern = house(*AB(T(54, 52)), 8, 6, PLASTER, WOOD, ("sw", 3),
+                    [prop(39), prop(40), table(), table(), prop(29), barrel(), barrel(), cupboard()], PLASTER_LOW)
     # Market shops north of the square.
-    house(*AB(T(40, 56)), 6, 5, PLASTER, WOOD, ("se", 2), [crate(), crate(), drawers(), table()], PLASTER_LOW)
-    house(*AB(T(46, 44)), 6, 5, PLASTER, WOOD, ("se", 2), [cupboard(), drawers(), prop(75)], PLASTER_LOW)
+    trading = house(*AB(T(40, 56)), 6, 5, PLASTER, WOOD, ("se", 2), [crate(), crate(), drawers(), table()],
+                    PLASTER_LOW)
+    curios = house(*AB(T(46, 44)), 6, 5, PLASTER, WOOD, ("se", 2), [cupboard(), drawers(), prop(75)], PLASTER_LOW)
     # The tinker's house with its cellar stair down to the gearworks.
     m.exit(8040, 409, "a cellar stair, smelling of oil and hot metal.", "map_port gearworks 19050")
     tinker = house(*m.around(8040, 6, 6), 6, 6, STONE, FLAGSTONE, ("se", 2), [crate(), prop(26), barrel()],
@@ -702,7 +716,7 @@ def macross():
     # The Dark Steel hall, and the chapel.
     steel = house(*AB(T(24, 96)), 9, 7, STONE, FLAGSTONE, ("se", 3), [chest(), prop(147), table(), table(), barrel()],
                   None)
-    house(*AB(T(30, 120)), 7, 5, STONE, FLAGSTONE, ("se", 2), [prop(37), prop(77), prop(43)], PLASTER_LOW)
+    chapel = house(*AB(T(30, 120)), 7, 5, STONE, FLAGSTONE, ("se", 2), [prop(37), prop(77), prop(43)], PLASTER_LOW)
     m.scatter(market, (15, 16, 13, 47), 0.07, barrier=1, spacing=1)
     green = [t for t in everywhere(m) if m.L["Base"][t] in MEADOW + LIGHT_GRASS]
     m.groves([t for t in green if m.uv[t][0] < 30 or m.uv[t][1] > 70], 7, floors=FOREST_FLOOR)
@@ -717,6 +731,15 @@ def macross():
     m.creatures_in([t for t in m.road if m.uv[t][0] > 50], 53, "Sailor", 2)
     m.creatures_in([t for t in everywhere(m) if m.L["Base"][t] in WOOD and t not in m.inside], 54, "Fisher", 2)
     m.creatures_in(m.blob(20, 70, 8, 8), 1, "Giant Rat", 2)
+    m.person(m.road, 121, "Harbourmaster Jory Cask", near=m.uv[T(60, 40)])
+    m.person(tinker, 122, "Tamsin Cogwhistle")
+    m.person(curios, 123, "Perrin Glint")
+    m.person(lantern, 125, "Marta Fenwick")
+    m.person(chapel, 126, "Father Dorran")
+    m.person(lantern, 142, "Pell Hawser")
+    m.person(m.road, 148, "Fenn Quickfingers", near=m.uv[T(30, 70)])
+    m.person(trading, 150, "Ysolde Marr")
+    m.guest_bed(lantern)
     finish(m, entry)
     return m
 
@@ -759,10 +782,11 @@ def seawarden():
     # The guildhall, the bunkhouse.
     hall = house(*AB(T(48, 60)), 10, 7, STONE, FLAGSTONE, ("sw", 4), [chest(), table(), table(), prop(147), prop(43),
                                                                       drawers(), barrel()], PLASTER_LOW)
-    house(*AB(T(54, 80)), 8, 5, LOGS, WOOD, ("sw", 3), [prop(39), prop(40), prop(41), prop(42), barrel()], LOGS_LOW)
+    bunkhouse = house(*AB(T(54, 80)), 8, 5, LOGS, WOOD, ("sw", 3), [prop(39), prop(40), prop(41), prop(42), barrel()],
+                      LOGS_LOW)
     # Gullhaven: fishermen's cottages down the shore.
-    for (c, r) in ((34, 100), (40, 112), (30, 126), (44, 134)):
-        house(*AB(T(c, r)), 5, 4, LOGS, WOOD, ("se", 1), [bed(), barrel(), table()], LOGS_LOW)
+    cottages = [house(*AB(T(c, r)), 5, 4, LOGS, WOOD, ("se", 1), [bed(), barrel(), table()], LOGS_LOW)
+                for (c, r) in ((34, 100), (40, 112), (30, 126), (44, 134))]
     m.paint_road([(44, 46), (40, 56), (36, 64), (38, 70)], width=2.0)
     # The lighthouse on the rocky point, with its fire.
     point = m.blob(30, 20, 4, 3, 0.1)
@@ -775,7 +799,9 @@ def seawarden():
     m.paint_road([(40, 30), (34, 24), (31, 21.5)], width=1.6)
     # The pier reaching into the bay.
     u0, v0 = 24, 60
+    pier = []
     for t in m.along([(30, 60), (12, 61)], 1.6, 0.0):
+        pier.append(t)
         if t in m.water or m.L["Base"][t] in BEACH:
             m.L["Base"][t] = m.rng.choice(WOOD)
             m.water.discard(t)
@@ -796,6 +822,10 @@ def seawarden():
     m.creatures_in(m.blob(44, 120, 6, 8), 51, "Villager", 2)
     m.creatures_in(m.blob(78, 20, 10, 8), 4, "Wild Boar", 2)
     m.creatures_in(m.blob(80, 80, 10, 8), 1, "Giant Rat", 3)
+    m.person(hall, 109, "Guildmaster Corwin Saltreeve")
+    m.person(cottages[1], 111, "Hal Dunmoor")
+    m.person(pier, 112, "Nerys Deepwater", near=(18, 61))
+    m.guest_bed(bunkhouse)
     finish(m, entry)
     return m
 
@@ -980,6 +1010,7 @@ def saltmarsh():
     m.creatures_in(m.blob(70, 70, 12, 10), 7, "Mire Leech", 4)
     m.creatures_in(m.blob(70, 20, 10, 8), 6, "Bog Roach", 3)
     m.creatures_in(m.blob(20, 90, 8, 6), 1, "Giant Rat", 2)
+    m.person(mound, 151, "Goodwife Tamsa", near=m.uv[T(44, 74)])
     finish(m, entry)
     in_patches(m, SALT[:2], SALT[2:], 4956)
     in_patches(m, MEADOW, DIRT, 4959, 3.0, share=0.75, tiles=mound, keep=m.road)
@@ -1041,6 +1072,8 @@ def southroad():
     m.creatures_in(m.blob(76, 50, 7, 6), 28, "Goblin Archer", 2)
     m.creatures_in(m.blob(20, 30, 10, 8), 3, "Grey Wolf", 2)
     m.creatures_in(m.blob(30, 80, 8, 6), 4, "Wild Boar", 2)
+    # The wagon's driver, dying beside it; he never moves.
+    m.person(m.near(*m.uv[wagon], 3.0), 129, "An injured man", near=m.uv[wagon])
     finish(m, entry)
     return m
 
@@ -1135,6 +1168,8 @@ def castle_ruins():
     m.creatures_in(yard, 29, "Goblin Firecaller", 2)
     m.creatures_in(keep, 33, "Goblin Warchief", 1)
     m.creatures_in(m.blob(20, 60, 10, 10), 5, "Thicket Spider", 2)
+    # The castle's last knight keeps his watch on this bank of the ford, out of the goblins' sight.
+    m.person(m.near(m.uv[entry][0] + 4, m.uv[entry][1] + 2, 3.0), 146, "Sir Edric")
     finish(m, entry)
     return m
 
@@ -1166,6 +1201,8 @@ def main():
         m = make()
         m.write_tmx(os.path.join(args.out, name + ".tmx"))
         print("%s: %d objects, %d creatures" % (name, len(m.objects), len(m.creatures)))
+        for t in m.guest_beds:
+            print("  a guest wakes on tile %d (rent_room PRICE %d in the innkeeper's dialogue)" % (t, t))
 
 
 if __name__ == "__main__":

@@ -182,6 +182,7 @@ class Map:
         self.inside = set()  # building interiors and walls
         self.must_reach = {}  # tile -> why it must be reachable from the entry
         self.occupied = set()  # tiles with a creature
+        self.guest_beds = []  # where an inn's guest wakes (the tile of the innkeeper's rent_room)
 
     # --- plain tile access
     def get(self, layer, t):
@@ -425,6 +426,34 @@ class Map:
         self.rng.shuffle(tiles)
         for t in tiles[:count]:
             self.creature(t, kind, name, facing=self.rng.randint(1, 8))
+
+    def spot(self, tiles, near=None):
+        """The free floor tile of `tiles` nearest `near` (default: their middle), not beside a doorway and
+        not taken or kept free: a fixed choice, so the named persons stand where they did before."""
+        def by_a_doorway(t):
+            return any(self.L["Tile_Code"][n] in (5, 6) for _, n in neighbours(t))
+
+        ok = [t for t in tiles if self.free_floor(t) and t not in self.occupied and t not in self.keep_free
+              and not by_a_doorway(t) and 1 <= t % COLS <= 98 and 2 <= t // COLS <= 197]
+        if not ok:
+            raise ValueError("%s: no free floor left for a named person" % self.name)
+        if near is None:
+            near = (sum(self.uv[t][0] for t in tiles) / len(tiles), sum(self.uv[t][1] for t in tiles) / len(tiles))
+        return min(ok, key=lambda t: ((self.uv[t][0] - near[0]) ** 2 + (self.uv[t][1] - near[1]) ** 2, t))
+
+    def person(self, tiles, kind, name, near=None, facing=0):
+        """A named person (a kind with a dialogue file) on a free tile of `tiles`; the player must reach him."""
+        t = self.spot(tiles, near)
+        self.creature(t, kind, name, facing=facing)
+        self.must_reach[t] = name
+        return t
+
+    def guest_bed(self, inn):
+        """The free tile of an inn where a guest who rents a room wakes; kept free of everything."""
+        t = self.spot(inn)
+        self.keep_free.add(t)
+        self.guest_beds.append(t)
+        return t
 
     # --- buildings on the iso axes
     def building(self, a0, b0, length, depth, walls, floors, door=None, low_front=None, locked=None):

@@ -16,7 +16,7 @@ for needed in "$staging/maps/5050.map" "$staging/gfx" "$staging/sound"; do
   [ -e "$needed" ] || { echo "make_seeds: $needed is missing: build the content first" >&2; exit 1; }
 done
 rm -rf "$corpus"
-mkdir -p "$corpus"/{fuzz_map,fuzz_ent,fuzz_fir,fuzz_general_cfg,fuzz_general_items,fuzz_entities,fuzz_replay,fuzz_png,fuzz_wav,fuzz_ogg,fuzz_pack,fuzz_script,fuzz_quests,fuzz_dialogue}
+mkdir -p "$corpus"/{fuzz_map,fuzz_ent,fuzz_fir,fuzz_general_cfg,fuzz_general_items,fuzz_entities,fuzz_spells,fuzz_replay,fuzz_png,fuzz_wav,fuzz_ogg,fuzz_pack,fuzz_script,fuzz_quests,fuzz_dialogue}
 
 # Maps and creatures, as the pack ships them and as the map cache holds them.
 cmake --build "$fuzz_build" --target make_map_seeds >/dev/null
@@ -34,6 +34,7 @@ cp "$tmp/cache.fir" "$corpus/fuzz_fir/cache.fir"
 # the kind looked up (kind = 1 + byte % 199); a few rows keep them small.
 cp "$root/content/general.cfg" "$corpus/fuzz_general_cfg/general.cfg"
 cp "$root/content/data/general_items.csv" "$corpus/fuzz_general_items/general_items.csv"
+cp "$root/content/data/spells.csv" "$corpus/fuzz_spells/spells.csv"
 rows="$(head -n 12 "$root/content/data/entities.csv")"
 for byte in 0 4 10; do
   { printf "\\x$(printf %02x $byte)"; printf '%s\n' "$rows"; } > "$corpus/fuzz_entities/kind_$((byte + 1)).csv"

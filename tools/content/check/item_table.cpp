@@ -1,4 +1,5 @@
 #include "item_table.hpp"
+#include "text_file.hpp"
 
 #include "image.hpp"
 #include "items/master_items.hpp"
@@ -25,15 +26,6 @@ std::string Sheet_Of_Category(int category) {
     if (category >= IC_HELM && category <= IC_BOOTS) return "armor_sheet.png";
     if ((category >= IC_AMULET && category <= IC_POTION) || category == IC_REAGENT) return "magic_sheet.png";
     return "misc_sheet.png";
-}
-
-bool Read_File(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
 }
 
 std::vector<std::string> Split_Lines(const std::string& text) {
@@ -286,7 +278,9 @@ class Item_Checker {
         for (const Table_Line& l : Lines)
             if (l.Item.Item_Category == IC_SCROLL) {
                 ++Checked;
-                if (!fields.count(l.Item.Description))
+                // The two portal scrolls both teach the one "Portal" spell.
+                const bool portal = l.Item.Description == "Portal Set" || l.Item.Description == "Portal Recall";
+                if (!fields.count(portal ? std::string("Portal") : l.Item.Description))
                     Fail(l.Number, "the scroll '" + l.Item.Description + "' names no spell of spells.csv");
             }
     }

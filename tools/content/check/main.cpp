@@ -3,14 +3,19 @@
 // or count, when a catalogued cell is empty, when a handle or ground point does
 // not fit the picture, when a pointer's tip is not on its handle, or when a
 // sound or picture name is not lower-case, or when the item table does not
-// hold what the game and the world need (item_table.cpp).
+// hold what the game and the world need (item_table.cpp), when a spell or
+// potion has no description (magick_table.cpp), or when the conversations and
+// quests of the data folder do not fit together (dialogues.cpp).
 //
-//   content_check --catalogue CATALOGUE.md --staging DIR
+//   content_check --catalogue CATALOGUE.md --staging DIR [--maps MAPS]
+//   content_check --dialogues DATA --maps MAPS     (only the conversations)
 
 #include "catalogue.hpp"
+#include "dialogues.hpp"
 #include "flare.hpp"
 #include "image.hpp"
 #include "item_table.hpp"
+#include "magick_table.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -285,15 +290,26 @@ std::string Sheet_Of_Title(const std::string& title) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string catalogue, staging;
+    std::string catalogue, staging, maps, dialogues;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--catalogue"))
             catalogue = argv[i + 1];
         else if (!std::strcmp(argv[i], "--staging"))
             staging = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--maps"))
+            maps = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--dialogues"))
+            dialogues = argv[i + 1];
+    }
+    if (!dialogues.empty()) {
+        Report r;
+        for (const std::string& problem : Check_Dialogues(dialogues, maps, r.Checked)) r.Fail(problem);
+        std::printf("content: %d checks, %d problems\n", r.Checked, r.Errors);
+        return r.Errors ? 1 : 0;
     }
     if (catalogue.empty() || staging.empty()) {
-        std::fprintf(stderr, "usage: content_check --catalogue CATALOGUE.md --staging DIR\n");
+        std::fprintf(stderr, "usage: content_check --catalogue CATALOGUE.md --staging DIR [--maps MAPS]\n"
+                             "       content_check --dialogues DATA --maps MAPS\n");
         return 2;
     }
     std::vector<Md_Section> sections;
@@ -336,7 +352,9 @@ int main(int argc, char** argv) {
         std::map<std::string, int> cells;
         for (const auto& [file, s] : sheets) cells[file] = s.Cells;
         for (const std::string& problem : Check_Item_Table(staging, sections, cells, r.Checked)) r.Fail(problem);
+        for (const std::string& problem : Check_Magick(staging, r.Checked)) r.Fail(problem);
     }
+    for (const std::string& problem : Check_Dialogues(staging + "/data", maps, r.Checked)) r.Fail(problem);
     Check_Lower_Case_Folder(gfx, "gfx", r);
     Check_Lower_Case_Folder(staging + "/sound", "sound", r);
     Check_Lower_Case_Folder(staging + "/music", "music", r);
