@@ -251,7 +251,7 @@ TEST(CommandsKeys, MenuBarButtonsWithoutTheirFeatureSaySo) {
     for (int zone = ZONE_TORCH; zone <= ZONE_GAME_MENU; ++zone) {
         // The layout buttons ask first (their own test), the others have their own tests too.
         if (zone == ZONE_COMBAT_MODE || zone == ZONE_GAME_STATS || zone == ZONE_LEVEL_UP || zone == ZONE_LAYOUT1 ||
-            zone == ZONE_LAYOUT2)
+            zone == ZONE_LAYOUT2 || zone == ZONE_JOURNAL)
             continue;
         const size_t lines = m.G.Message_List.Lines.size();
         m.Mouse(17 + 45 * (zone - ZONE_TORCH) + 5, 580);
@@ -416,4 +416,32 @@ TEST(CommandsKeys, TheTacticalDisplayListsActionsInDeveloperMode) {
     m.Frame();
     EXPECT_NE(Text_At(Last_Frame(m), "Player Action = IDLE"), nullptr);
     EXPECT_NE(Text_At(Last_Frame(m), "Grey Wolf Action = HELD"), nullptr);
+}
+
+// The journal button: a left click opens the quests under way, a right click
+// the completed and inactive ones; Escape closes each, and looking clears the news.
+TEST(CommandsKeys, TheJournalButtonOpensBothJournals) {
+    for (int button : {1, 2}) {
+        TCommand_Game m;
+        TSystem& S = m.G.Game_System;
+        S.Quest[104] = 1;
+        int frames = 0;
+        m.G.Harness.On_Frame = [&] {
+            if (++frames == 5) m.Tap(platform::Key::Escape);
+        };
+        m.Mouse(17 + 45 * (ZONE_JOURNAL - ZONE_TORCH) + 5, 580);
+        m.Button(button, true);
+        m.Frame();
+        m.Button(button, false);
+        m.Frame();
+        m.G.Harness.On_Frame = nullptr;
+        EXPECT_GE(frames, 5) << button;
+        EXPECT_TRUE(m.Said(button == 1 ? "Viewing Quest Journal. Right-click the Journal Icon to see completed or "
+                                         "inactive quests."
+                                       : "Viewing completed and inactive quests. Left-click Journal Icon to see all "
+                                         "currently active quests."))
+            << button;
+        EXPECT_EQ(S.Quest[104], button == 1 ? 0 : 1);
+        EXPECT_EQ(S.GUI_Mode, 0) << button;
+    }
 }
