@@ -144,6 +144,40 @@ class Checker {
             if (!branches.count(entry)) Fail(file, 0, "has no branch " + std::to_string(entry) + " (the greeting)");
         for (size_t g = 0; g + BRANCH_LINES <= lines.size(); g += BRANCH_LINES)
             Check_Branch(file, int(g) + 1, &lines[g], nodes, branches);
+        Check_Reply_Counts(file, lines);
+    }
+
+    // Only the first six replies of a round can be clicked: a node that can
+    // offer more hides the rest, and a farewell among them traps the player.
+    // Replies that need one quest at different stages never show together;
+    // every other reply may show beside any.
+    void Check_Reply_Counts(const std::string& file, const std::vector<std::string>& lines) {
+        std::map<int, int> always;                              // node -> replies
+        std::map<int, std::map<int, std::map<int, int>>> gated; // node -> quest -> stage -> replies
+        std::map<int, int> first_line;
+        for (size_t g = 0; g + BRANCH_LINES <= lines.size(); g += BRANCH_LINES) {
+            const int node = Number(lines[g + NODE_ID]);
+            if (node < 0) continue;
+            first_line.emplace(node, int(g) + 1 + NODE_ID);
+            const int quest = Number(lines[g + REQ_NUM]);
+            if (quest > 0)
+                ++gated[node][quest][Number(lines[g + REQ_LEV])];
+            else
+                ++always[node];
+        }
+        for (const auto& [node, line] : first_line) {
+            ++Checked;
+            int most = always[node];
+            for (const auto& [quest, stages] : gated[node]) {
+                int widest = 0;
+                for (const auto& [stage, count] : stages) widest = std::max(widest, count);
+                most += widest;
+            }
+            if (most > 6)
+                Fail(file, line,
+                     "node " + std::to_string(node) + " can offer " + std::to_string(most) +
+                         " replies at once; only six can be clicked");
+        }
     }
 
     void Check_Journal() {
