@@ -1,7 +1,7 @@
 #include "dialogues.hpp"
-#include "text_file.hpp"
 
 #include "items/master_items.hpp"
+#include "text_file.hpp"
 
 #include <algorithm>
 #include <cctype>
