@@ -25,6 +25,8 @@ void Game_Frame(TGame& G) {
     if (Player_Death_Check(G)) return;
     TSystem& S = G.Game_System;
     TEntity& P = *G.Player;
+    // 2. The quick-spell keys choose the readied spell.
+    Quick_Spell_Keys(G);
     // 3. The creatures' phase, when it is theirs; it ends in this frame.
     if (S.STAGE == 2) Creature_Phase(G);
     // 4. Timed actions: creatures' steps slide on and idle creatures breathe;

@@ -258,3 +258,20 @@ void Developer_Keys(TUi_State& G) {
     }
     if (in.Key_Down(Key::Grave)) Developer_Console(G);
 }
+
+void Quick_Spell_Keys(TUi_State& G) {
+    if (Window_Open(G, TWindow::SpellBook)) return;
+    TSystem& S = G.Game_System;
+    const TEntity& P = *G.Player;
+    for (int slot = 1; slot <= 10; ++slot)
+        if (G.Input.Key_Down(Key::Digit_0 + slot % 10) && !P.Readied_Spell[size_t(slot)].empty())
+            S.SelectQuickSpell = slot;
+    const int q = S.SelectQuickSpell;
+    if (q == S.Old_SelectedQuickSpell) return;
+    S.Old_SelectedQuickSpell = q;
+    if (q >= 1 && q <= 10 && !P.Readied_Spell[size_t(q)].empty())
+        Add_Message(G,
+                    "\"" + P.Readied_Spell[size_t(q)] + "\" Level " + std::to_string(P.Readied_Spell_Level[size_t(q)]) +
+                        " has been readied. Right-click to cast.",
+                    5);
+}

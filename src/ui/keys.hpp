@@ -8,6 +8,9 @@ struct TUi_State;
 // setting, off by default in release builds).
 bool Developer_Mode_Built();
 
+// The quick-spell keys 1..9 and 0 (while the spell book is closed): a held
+// key whose slot holds a spell readies that slot, and a new choice is told.
+void Quick_Spell_Keys(TUi_State& G);
 // The walking keys: each held key steps the player in its direction.
 void Walking_Keys(TUi_State& G);
 // The command keys, by the character typed this frame.

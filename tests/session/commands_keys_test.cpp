@@ -445,3 +445,32 @@ TEST(CommandsKeys, TheJournalButtonOpensBothJournals) {
         EXPECT_EQ(S.GUI_Mode, 0) << button;
     }
 }
+
+// Keys 1-9 and 0 choose the readied spell of their slot; an empty slot is no
+// choice, and a choice is told once.
+TEST(CommandsKeys, QuickSpellKeysChooseTheReadiedSpell) {
+    TCommand_Game m;
+    TEntity& P = *m.G.Player;
+    TSystem& S = m.G.Game_System;
+    P.Readied_Spell[2] = "Spark";
+    P.Readied_Spell_Level[2] = 3;
+    P.Readied_Spell[10] = "Fleshboil";
+    P.Readied_Spell_Level[10] = 1;
+    m.Frame(2);
+    m.Key(Key::Digit_0 + 2, true);
+    m.Frame(3);
+    m.Key(Key::Digit_0 + 2, false);
+    EXPECT_EQ(S.SelectQuickSpell, 2);
+    EXPECT_TRUE(m.Said("\"Spark\" Level 3 has been readied. Right-click to cast."));
+    const size_t lines = m.G.Message_List.Lines.size();
+    m.Key(Key::Digit_0 + 5, true); // an empty slot
+    m.Frame(2);
+    m.Key(Key::Digit_0 + 5, false);
+    EXPECT_EQ(S.SelectQuickSpell, 2);
+    EXPECT_EQ(m.G.Message_List.Lines.size(), lines);
+    m.Key(Key::Digit_0, true); // 0 is slot 10
+    m.Frame();
+    m.Key(Key::Digit_0, false);
+    EXPECT_EQ(S.SelectQuickSpell, 10);
+    EXPECT_TRUE(m.Said("\"Fleshboil\" Level 1 has been readied. Right-click to cast."));
+}
