@@ -3,29 +3,14 @@
 // Input: the entry branch byte, eight bytes of the replies chosen round by
 // round, then the file's text.
 
-#include "core/seam.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
+#include "headless_game.hpp"
 #include "quests/conversation.hpp"
-#include "scripts/scripts.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace {
-
-struct TFuzz_Seam : TSeam {
-    TQuests_State* G = nullptr;
-    int Run_Script(const std::string& script, int tile, int slot, int interactive) override {
-        return ::Run_Script(*G, script, tile, slot, interactive);
-    }
-    int Message_Box(const std::string&, const std::string&, const std::string&) override { return 1; }
-};
 
 constexpr size_t CHOICES = 8;
 
@@ -33,20 +18,8 @@ constexpr size_t CHOICES = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 + CHOICES) return 0;
-    platform::Files files;
-    auto canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input input;
-    platform::Null_Audio audio;
-    platform::Manual_Clock clock;
-    TQuests_State G{TPlatform{files, *canvas, input, audio, clock}};
-    auto seam = std::make_unique<TFuzz_Seam>();
-    seam->G = &G;
-    G.Install_Seam(std::move(seam));
-    const std::string nowhere = "/nonexistent-kael3-fuzz/";
-    G.Gfx_Path = G.Sound_Path = G.Music_Path = G.Data_Path = G.Maps_Path = nowhere;
-    G.Game_System.SavePath = nowhere;
-    for (TTile& t : G.Map_Tiles) t.Base = 1;
-    G.Player_Inventory.Init();
+    THeadless_Game game;
+    TQuests_State& G = game.G;
     G.Player_Inventory.Gold = 50;
     G.Player->Name = "Brannoc";
     G.Player->Set_Tile(10050);

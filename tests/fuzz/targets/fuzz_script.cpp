@@ -3,14 +3,7 @@
 // none). Input: a context byte (the script's tile: none, the player's, a
 // map object's; the inventory slot; interactive), then the script text.
 
-#include "core/seam.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
-#include "quests/quests_state.hpp"
-#include "scripts/scripts.hpp"
+#include "headless_game.hpp"
 #include "world/map_object.hpp"
 
 #include <cstddef>
@@ -20,23 +13,9 @@
 
 namespace {
 
-// Scripts that run scripts come back to the interpreter, as in the game.
-struct TFuzz_Seam : TSeam {
-    TQuests_State* G = nullptr;
-    int Run_Script(const std::string& script, int tile, int slot, int interactive) override {
-        return ::Run_Script(*G, script, tile, slot, interactive);
-    }
-    int Message_Box(const std::string&, const std::string&, const std::string&) override { return 1; }
-};
-
 constexpr int Player_Tile = 10050, Object_Tile = 10052;
 
 void Furnish(TQuests_State& G) {
-    const std::string nowhere = "/nonexistent-kael3-fuzz/";
-    G.Gfx_Path = G.Sound_Path = G.Music_Path = G.Data_Path = G.Maps_Path = nowhere;
-    G.Game_System.SavePath = nowhere;
-    for (TTile& t : G.Map_Tiles) t.Base = 1;
-    G.Player_Inventory.Init();
     G.Player->Set_Tile(Player_Tile);
     G.Player->UpdateZones();
     G.Player->MAX_HP = G.Player->Current_HP = 30;
@@ -64,15 +43,8 @@ void Furnish(TQuests_State& G) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    platform::Files files;
-    auto canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input input;
-    platform::Null_Audio audio;
-    platform::Manual_Clock clock;
-    TQuests_State G{TPlatform{files, *canvas, input, audio, clock}};
-    auto seam = std::make_unique<TFuzz_Seam>();
-    seam->G = &G;
-    G.Install_Seam(std::move(seam));
+    THeadless_Game game;
+    TQuests_State& G = game.G;
     Furnish(G);
     const int tiles[] = {0, Player_Tile, Object_Tile};
     const int tile = tiles[data[0] % 3];
