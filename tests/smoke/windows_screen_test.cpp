@@ -51,20 +51,28 @@ void Expect_Picture_At(const platform::Pixmap& screen, const std::string& file, 
     }
 }
 
-TEST(Windows_Screen, Backpack_And_Equipment_Window_Open_With_Their_Keys) {
+// The last frame of a quick-started fighter's game in the real window after
+// the replay's events; an empty picture when the game failed.
+platform::Pixmap Screen_After(const std::string& replay, int frames) {
     const fs::path folder = fs::temp_directory_path() / ("kael3_windows_screen_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    // "i" opens the backpack, "e" the equipment window; the pointer rests on the automap.
-    std::ofstream(folder / "replay.txt") << "seed 1234\n10 mouse 900 200\n20 key 73 down\n21 key 73 up\n"
-                                            "30 key 69 down\n31 key 69 up\n";
+    std::ofstream(folder / "replay.txt") << replay;
     const std::string shot = (folder / "screen.png").string();
-    const std::string command = "'" KAEL3_BINARY "' --windowed --no-audio --quickstart fighter --frames 60 --replay '" +
-                                (folder / "replay.txt").string() + "' --save-dir '" + (folder / "save").string() +
-                                "' --screenshot '" + shot + "' 2>&1";
+    const std::string command = "'" KAEL3_BINARY "' --windowed --no-audio --quickstart fighter --frames " +
+                                std::to_string(frames) + " --replay '" + (folder / "replay.txt").string() +
+                                "' --save-dir '" + (folder / "save").string() + "' --screenshot '" + shot + "' 2>&1";
     const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    const platform::Pixmap screen = Read_Png(shot);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    platform::Pixmap screen = Read_Png(shot);
+    fs::remove_all(folder);
+    return screen;
+}
+
+TEST(Windows_Screen, Backpack_And_Equipment_Window_Open_With_Their_Keys) {
+    // "i" opens the backpack, "e" the equipment window; the pointer rests on the automap.
+    const platform::Pixmap screen =
+        Screen_After("seed 1234\n10 mouse 900 200\n20 key 73 down\n21 key 73 up\n30 key 69 down\n31 key 69 up\n", 60);
     ASSERT_EQ(screen.Width, 1024);
     ASSERT_EQ(screen.Height, 768);
 
@@ -75,31 +83,16 @@ TEST(Windows_Screen, Backpack_And_Equipment_Window_Open_With_Their_Keys) {
         EXPECT_LE(Distance(screen.Get(x, 530), 0xFF414141), 6) << x << ",530 is " << Rgb(screen.Get(x, 530));
     // The equipment window beside it, at (440, 35), away from its slot boxes.
     Expect_Picture_At(screen, "paperdoll.png", 440, 35, {{20, 20}, {230, 150}, {130, 480}, {10, 300}});
-    fs::remove_all(folder);
 }
-
-} // namespace
-
-namespace {
 
 // The quest journal opened by its key: the parchment and its header at their places.
 TEST(Windows_Screen, Quest_Journal_Opens_With_Its_Key) {
-    const fs::path folder = fs::temp_directory_path() / ("kael3_journal_screen_" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(folder / "replay.txt") << "seed 1234\n10 mouse 900 200\n20 key 81 down\n21 key 81 up\n";
-    const std::string shot = (folder / "screen.png").string();
-    const std::string command = "'" KAEL3_BINARY "' --windowed --no-audio --quickstart fighter --frames 40 --replay '" +
-                                (folder / "replay.txt").string() + "' --save-dir '" + (folder / "save").string() +
-                                "' --screenshot '" + shot + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    const platform::Pixmap screen = Read_Png(shot);
+    const platform::Pixmap screen = Screen_After("seed 1234\n10 mouse 900 200\n20 key 81 down\n21 key 81 up\n", 40);
     ASSERT_EQ(screen.Width, 1024);
     const platform::Pixmap back = Read_Png(Staging + "gfx/text_window_back.png");
     ASSERT_FALSE(back.Empty());
     const int x = 512 - back.Width / 2;
-    // A new game has no quests: the parchment shows between the header and the footer.
+    // The first quest's few lines leave the parchment bare below them, down to the footer.
     Expect_Picture_At(screen, "text_window_back.png", x, 90, {{20, 300}, {back.Width - 40, 300}, {200, 400}});
     const platform::Pixmap header = Read_Png(Staging + "gfx/journalheader.png");
     int ink = 0; // the header's lettering differs from the parchment under it
@@ -108,7 +101,6 @@ TEST(Windows_Screen, Quest_Journal_Opens_With_Its_Key) {
             Distance(screen.Get(512 - header.Width / 2 + px, 109 + header.Height / 2), back.Get(280, 19 + 18)) > 60)
             ++ink;
     EXPECT_GT(ink, 5);
-    fs::remove_all(folder);
 }
 
 } // namespace
