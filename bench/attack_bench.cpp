@@ -3,26 +3,17 @@
 // hero's numbers derived again). Reported as attacks per second.
 
 #include "combat/attack.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
 #include "session/game.hpp"
 #include "stats/stats.hpp"
+#include "support/headless_platform.hpp"
 
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-struct TBench_Fight {
-    platform::Files Files;
-    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input Input;
-    platform::Null_Audio Audio;
-    platform::Manual_Clock Clock;
-    TGame G{TPlatform{Files, *Canvas, Input, Audio, Clock}};
+struct TBench_Fight : THeadless_Platform {
+    TGame G{Platform()};
     std::shared_ptr<TEntity> Troll = std::make_shared<TEntity>();
 
     TBench_Fight() {

@@ -5,12 +5,8 @@
 
 #include "creatures/entity.hpp"
 #include "creatures/movement.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
 #include "session/game.hpp"
+#include "support/headless_platform.hpp"
 #include "turns/behaviour.hpp"
 #include "turns/world_turn.hpp"
 
@@ -19,13 +15,8 @@
 
 namespace {
 
-struct TBench_Game {
-    platform::Files Files;
-    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input Input;
-    platform::Null_Audio Audio;
-    platform::Manual_Clock Clock;
-    TGame G{TPlatform{Files, *Canvas, Input, Audio, Clock}};
+struct TBench_Game : THeadless_Platform {
+    TGame G{Platform()};
 
     TBench_Game() {
         // An outdoor map: grass with scattered trees, rocks, a pond and walls.

@@ -5,12 +5,8 @@
 
 #include "busy_map.hpp"
 #include "maps/map_load.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
 #include "session/game.hpp"
+#include "support/headless_platform.hpp"
 #include "world/map_files.hpp"
 
 #include <benchmark/benchmark.h>
@@ -23,14 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TBench_World {
+struct TBench_World : THeadless_Platform {
     // A world of two synthetic maps; or, with pack_maps, the compiled maps 5050
     // and 5049 with the real creature table and pictures of the build.
-    platform::Files Files;
-    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input Input;
-    platform::Null_Audio Audio;
-    platform::Manual_Clock Clock;
     fs::path Folder = fs::temp_directory_path() / ("kael3_bench_maps_" + std::to_string(::getpid()));
     std::unique_ptr<TGame> G;
 
@@ -38,7 +29,7 @@ struct TBench_World {
         Make_Bench_Folder(Folder);
         Write_Busy_Map(Folder / "maps", "5050");
         Write_Busy_Map(Folder / "maps", "5049");
-        G = std::make_unique<TGame>(TPlatform{Files, *Canvas, Input, Audio, Clock});
+        G = std::make_unique<TGame>(Platform());
         G->Maps_Path = (Folder / "maps/").string();
         G->Data_Path = (Folder / "data/").string();
         G->Gfx_Path = (Folder / "gfx/").string();

@@ -6,14 +6,10 @@
 
 #include "busy_map.hpp"
 #include "maps/map_load.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
 #include "saves/save_game.hpp"
 #include "session/game.hpp"
 #include "session/saved_games.hpp"
+#include "support/headless_platform.hpp"
 #include "world/map_files.hpp"
 
 #include <benchmark/benchmark.h>
@@ -28,19 +24,14 @@ namespace {
 
 constexpr int Visited_Maps = 20;
 
-struct TSave_Bench {
-    platform::Files Files;
-    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input Input;
-    platform::Null_Audio Audio;
-    platform::Manual_Clock Clock;
+struct TSave_Bench : THeadless_Platform {
     fs::path Folder = fs::temp_directory_path() / ("kael3_bench_saves_" + std::to_string(::getpid()));
     std::unique_ptr<TGame> G;
 
     TSave_Bench() {
         Make_Bench_Folder(Folder);
         Write_Busy_Map(Folder / "maps", "5050");
-        G = std::make_unique<TGame>(TPlatform{Files, *Canvas, Input, Audio, Clock});
+        G = std::make_unique<TGame>(Platform());
         G->Maps_Path = (Folder / "maps/").string();
         G->Data_Path = (Folder / "data/").string();
         G->Gfx_Path = (Folder / "gfx/").string();

@@ -4,16 +4,11 @@
 // tests make the state of their own layer (THeadless<TWorld_State>, ...), with
 // nothing above it; THeadless_Game (support/headless_session.hpp) is the whole game.
 
-#include "core/state.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
+#include "support/headless_platform.hpp"
 
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <unistd.h>
 
 // Numbers the temporary folders of one test program.
 inline int Next_Test_Folder() {
@@ -21,14 +16,9 @@ inline int Next_Test_Folder() {
     return counter++;
 }
 
-template <class TState> struct THeadless {
-    platform::Files Files;
-    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input Input;
-    platform::Null_Audio Audio;
-    platform::Manual_Clock Clock;
+template <class TState> struct THeadless : THeadless_Platform {
     std::filesystem::path Folder;
-    TState G{TPlatform{Files, *Canvas, Input, Audio, Clock}};
+    TState G{Platform()};
 
     THeadless() {
         Folder = std::filesystem::temp_directory_path() /

@@ -18,7 +18,7 @@ constexpr size_t CHOICES = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 + CHOICES) return 0;
-    THeadless_Game game;
+    TFuzz_Game game;
     TQuests_State& G = game.G;
     G.Player_Inventory.Gold = 50;
     G.Player->Name = "Brannoc";

@@ -43,7 +43,7 @@ void Furnish(TQuests_State& G) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    THeadless_Game game;
+    TFuzz_Game game;
     TQuests_State& G = game.G;
     Furnish(G);
     const int tiles[] = {0, Player_Tile, Object_Tile};

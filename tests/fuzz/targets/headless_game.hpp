@@ -5,18 +5,14 @@
 // answer at once.
 
 #include "core/seam.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/input.hpp"
 #include "quests/quests_state.hpp"
 #include "scripts/scripts.hpp"
+#include "support/headless_platform.hpp"
 
 #include <memory>
 #include <string>
 
-struct THeadless_Game {
+struct TFuzz_Game : THeadless_Platform {
     struct TFuzz_Seam : TSeam {
         TQuests_State* G = nullptr;
         int Run_Script(const std::string& script, int tile, int slot, int interactive) override {
@@ -25,14 +21,9 @@ struct THeadless_Game {
         int Message_Box(const std::string&, const std::string&, const std::string&) override { return 1; }
     };
 
-    platform::Files Files;
-    std::unique_ptr<platform::Canvas> Canvas = platform::Create_Recording_Canvas();
-    platform::Scripted_Input Input;
-    platform::Null_Audio Audio;
-    platform::Manual_Clock Clock;
-    TQuests_State G{TPlatform{Files, *Canvas, Input, Audio, Clock}};
+    TQuests_State G{Platform()};
 
-    THeadless_Game() {
+    TFuzz_Game() {
         auto seam = std::make_unique<TFuzz_Seam>();
         seam->G = &G;
         G.Install_Seam(std::move(seam));
