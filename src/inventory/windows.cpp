@@ -1,5 +1,7 @@
 #include "inventory/windows.hpp"
 
+#include <algorithm>
+
 namespace {
 constexpr int GUI_MERCHANT = 1; // GUI_Mode bit: the merchant screen is open
 }
@@ -45,4 +47,9 @@ void Close_Equipment(TInventory_State& G) {
     if (!G.Open_Paperdoll) return;
     G.Open_Paperdoll.reset();
     G.Seam().Play_Sound("SFX_CloseWin");
+}
+
+TQuick_Box Quick_Slot_Box(int k) {
+    const int n = std::clamp(k, QUICK_FIRST, QUICK_LAST) - QUICK_FIRST;
+    return {716 + 61 * (n % 5), n < 5 ? 636 : 698};
 }

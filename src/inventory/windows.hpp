@@ -14,3 +14,9 @@ struct TWindow_Target {
     float X, Y;
 };
 TWindow_Target Paperdoll_Target(const TInventory_State& G);
+
+// Top-left corner of quick slot k's 50 x 50 box on the screen (k 94 to 103).
+struct TQuick_Box {
+    int X, Y;
+};
+TQuick_Box Quick_Slot_Box(int k);

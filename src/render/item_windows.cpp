@@ -159,11 +159,6 @@ void Draw_Equipment_Window(TRender_State& G) {
     C.Reset_State();
 }
 
-TQuick_Box Quick_Slot_Box(int k) {
-    const int n = std::clamp(k, QUICK_FIRST, QUICK_LAST) - QUICK_FIRST;
-    return {716 + 61 * (n % 5), n < 5 ? 636 : 698};
-}
-
 void Draw_Quick_Slots(TRender_State& G) {
     for (int k = QUICK_FIRST; k <= QUICK_LAST; ++k) {
         TItem& item = G.Player_Inventory.Item[size_t(k)];

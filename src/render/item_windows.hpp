@@ -14,9 +14,3 @@ void Draw_Backpack_Window(TRender_State& G);
 void Draw_Equipment_Window(TRender_State& G);
 // The items of the ten quick slots (94 to 103), two rows of five.
 void Draw_Quick_Slots(TRender_State& G);
-
-// Top-left corner of quick slot k's 50 x 50 box on the screen (k 94 to 103).
-struct TQuick_Box {
-    int X, Y;
-};
-TQuick_Box Quick_Slot_Box(int k);

@@ -3,6 +3,7 @@
 #include "combat/actions.hpp"
 #include "core/messages.hpp"
 #include "creatures/abilities.hpp"
+#include "inventory/windows.hpp"
 #include "spells/casting.hpp"
 #include "spells/spell_effect.hpp"
 #include "world/map_object.hpp"
@@ -145,9 +146,10 @@ void Item_Screen_Position(const TInventory_State& G, TSpell& s, const TSpell_Aim
         s.ItemX = ((aim.X - w.x) / 50) * 50 + w.x + 25;
         s.ItemY = ((aim.Y - w.y) / 50) * 50 + w.y + 25;
     } else if (aim.Zone >= ZONE_QUICK_FIRST && aim.Zone <= ZONE_QUICK_LAST) {
-        const int k = aim.Zone - ZONE_QUICK_FIRST;
-        s.ItemX = 716 + 61 * (k % 5) + 25;
-        s.ItemY = (k < 5 ? 636 : 698) + 25;
+        // Quick slot zones carry the slot's number.
+        const TQuick_Box box = Quick_Slot_Box(aim.Zone);
+        s.ItemX = box.X + 25;
+        s.ItemY = box.Y + 25;
     }
 }
 
